@@ -1,0 +1,36 @@
+# Language level, warnings and sanitizers.
+
+option(DROVANEL_WARNINGS_AS_ERRORS "Fail the build on a warning in our own code" OFF)
+set(DROVANEL_SANITIZERS "" CACHE STRING "The value of -fsanitize=, or empty for none")
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+# Everything ends up in a module that shares its process with other plug-ins and their own copies of JUCE.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_C_VISIBILITY_PRESET hidden)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+
+add_library(drovanel_options INTERFACE)
+target_include_directories(drovanel_options INTERFACE "${PROJECT_SOURCE_DIR}")
+
+if(MSVC)
+    target_compile_options(drovanel_options INTERFACE /W4 /utf-8 $<$<BOOL:${DROVANEL_WARNINGS_AS_ERRORS}>:/WX>)
+else()
+    target_compile_options(drovanel_options INTERFACE
+        -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Woverloaded-virtual -Wnon-virtual-dtor
+        $<$<BOOL:${DROVANEL_WARNINGS_AS_ERRORS}>:-Werror>)
+endif()
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    # One build of JUCE serves the module and the tools; each keeps only what it uses.
+    add_compile_options(-ffunction-sections -fdata-sections)
+    add_link_options(LINKER:--gc-sections LINKER:--as-needed)
+endif()
+
+if(DROVANEL_SANITIZERS)
+    add_compile_options(-fsanitize=${DROVANEL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${DROVANEL_SANITIZERS})
+endif()

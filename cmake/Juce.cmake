@@ -1,0 +1,41 @@
+# `drovanel_juce`: JUCE's modules as one static library, so that they are compiled once and with one configuration.
+
+find_package(JUCE 7.0.5 CONFIG REQUIRED)
+
+set(juce_modules
+    juce_audio_basics juce_audio_devices juce_audio_formats juce_audio_processors juce_core juce_data_structures
+    juce_dsp juce_events juce_graphics juce_gui_basics juce_gui_extra)
+
+add_library(drovanel_juce STATIC)
+
+# A JUCE module hands its sources to every target that links it. Take them away and keep the rest.
+foreach(module IN LISTS juce_modules)
+    get_target_property(sources ${module} INTERFACE_SOURCES)
+    get_target_property(includes ${module} INTERFACE_INCLUDE_DIRECTORIES)
+    set_target_properties(${module} PROPERTIES INTERFACE_SOURCES "" INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${includes}")
+    target_sources(drovanel_juce PRIVATE ${sources})
+    target_link_libraries(drovanel_juce PUBLIC ${module})
+endforeach()
+
+target_compile_definitions(drovanel_juce PUBLIC
+    JUCE_DISPLAY_SPLASH_SCREEN=0
+    JUCE_MODAL_LOOPS_PERMITTED=1
+    JUCE_PLUGINHOST_VST3=1
+    JUCE_USE_CURL=0
+    JUCE_USE_FLAC=0
+    JUCE_USE_OGGVORBIS=0
+    JUCE_WEB_BROWSER=0)
+
+# Debian's JUCE leaves out its own copies of the image libraries.
+if(NOT EXISTS "${JUCE_MODULES_DIR}/juce_graphics/image_formats/pnglib")
+    find_package(JPEG REQUIRED)
+    find_package(PNG REQUIRED)
+    target_link_libraries(drovanel_juce PRIVATE JPEG::JPEG PNG::PNG)
+endif()
+
+# Unoptimised and instrumented, the software renderer is too slow to test against.
+if(DROVANEL_SANITIZERS)
+    get_target_property(sources drovanel_juce SOURCES)
+    list(FILTER sources INCLUDE REGEX "juce_graphics|juce_audio_basics")
+    set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS -O1)
+endif()

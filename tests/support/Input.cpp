@@ -1,0 +1,232 @@
+#include "tests/support/Input.h"
+
+#include "tests/support/MessageLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace test
+{
+namespace
+{
+constexpr juce::Point<int> windowPosition { 200, 120 };
+constexpr juce::Point<int> parkingPosition { 1900, 10 };
+
+Display* getDisplay()
+{
+    static const std::unique_ptr<Display, decltype (&XCloseDisplay)> display (XOpenDisplay (nullptr), XCloseDisplay);
+
+    if (display == nullptr)
+        throw std::runtime_error ("This test needs a display: run it through scripts/with-display");
+
+    return display.get();
+}
+
+void deliverEvents()
+{
+    // By the end of the second round trip the server has also flushed what the first made for other connections.
+    XSync (getDisplay(), False);
+    XSync (getDisplay(), False);
+    deliverMessages();
+}
+
+void movePointer (juce::Point<int> screenPosition)
+{
+    XTestFakeMotionEvent (getDisplay(), -1, screenPosition.x, screenPosition.y, CurrentTime);
+    deliverEvents();
+}
+
+void sendButton (MouseButton button, bool down)
+{
+    XTestFakeButtonEvent (getDisplay(), static_cast<unsigned> (button), down, CurrentTime);
+}
+
+void sendKey (KeySym symbol, bool down)
+{
+    XTestFakeKeyEvent (getDisplay(), XKeysymToKeycode (getDisplay(), symbol), down, CurrentTime);
+}
+
+void sendKeyStroke (KeySym symbol)
+{
+    const auto shifted = XkbKeycodeToKeysym (getDisplay(), XKeysymToKeycode (getDisplay(), symbol), 0, 0) != symbol;
+
+    if (shifted)
+        sendKey (XK_Shift_L, true);
+
+    sendKey (symbol, true);
+    sendKey (symbol, false);
+
+    if (shifted)
+        sendKey (XK_Shift_L, false);
+
+    deliverEvents();
+}
+
+void sendModifiers (int flags, bool down)
+{
+    for (const auto& [flag, symbol] : { std::pair { juce::ModifierKeys::shiftModifier, XK_Shift_L },
+                                        std::pair { juce::ModifierKeys::ctrlModifier, XK_Control_L },
+                                        std::pair { juce::ModifierKeys::altModifier, XK_Alt_L } })
+        if ((flags & flag) != 0)
+            sendKey (static_cast<KeySym> (symbol), down);
+
+    deliverEvents();
+}
+
+juce::Point<int> centreOf (const juce::Component& target)
+{
+    return target.getLocalBounds().getCentre();
+}
+} // namespace
+
+Window::Window (juce::Component& content)
+{
+    // The server keeps whatever an earlier test left pressed.
+    for (const auto button : { MouseButton::left, MouseButton::middle, MouseButton::right })
+        sendButton (button, false);
+
+    sendModifiers (juce::ModifierKeys::allKeyboardModifiers, false);
+    moveAway();
+
+    content.setTopLeftPosition (0, 0);
+    addAndMakeVisible (content);
+    setBounds (content.getBounds() + windowPosition);
+    addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
+    setVisible (true);
+
+    EXPECT_TRUE (waitUntil ([this] { return getPeer()->isFocused(); }));
+    deliverEvents();
+}
+
+Window::~Window()
+{
+    removeFromDesktop();
+    deliverEvents();
+}
+
+void Window::childBoundsChanged (juce::Component* content)
+{
+    setSize (content->getWidth(), content->getHeight());
+}
+
+void moveTo (const juce::Component& target, juce::Point<int> localPosition)
+{
+    movePointer (target.localPointToGlobal (localPosition));
+}
+
+void moveTo (const juce::Component& target)
+{
+    moveTo (target, centreOf (target));
+}
+
+void moveAway()
+{
+    movePointer (parkingPosition);
+}
+
+void moveBy (juce::Point<int> distance)
+{
+    XTestFakeRelativeMotionEvent (getDisplay(), distance.x, distance.y, CurrentTime);
+    deliverEvents();
+}
+
+void press (MouseButton button)
+{
+    juce::MouseEvent::setDoubleClickTimeout (0);
+    sendButton (button, true);
+    deliverEvents();
+}
+
+void release (MouseButton button)
+{
+    sendButton (button, false);
+    deliverEvents();
+}
+
+void click (const juce::Component& target, MouseButton button)
+{
+    click (target, centreOf (target), button);
+}
+
+void click (const juce::Component& target, juce::Point<int> localPosition, MouseButton button)
+{
+    moveTo (target, localPosition);
+    press (button);
+    release (button);
+}
+
+void doubleClick (const juce::Component& target)
+{
+    doubleClick (target, centreOf (target));
+}
+
+void doubleClick (const juce::Component& target, juce::Point<int> localPosition)
+{
+    // Long enough for two presses sent at once, and short enough to leave out any click made before.
+    constexpr int timeoutMs = 40;
+
+    moveTo (target, localPosition);
+    runMessageLoopFor (3 * timeoutMs);
+    juce::MouseEvent::setDoubleClickTimeout (timeoutMs);
+
+    for (const auto down : { true, false, true, false })
+        sendButton (MouseButton::left, down);
+
+    deliverEvents();
+}
+
+void drag (const juce::Component& target, juce::Point<int> distance)
+{
+    drag (target, centreOf (target), distance);
+}
+
+void drag (const juce::Component& target, juce::Point<int> localStart, juce::Point<int> distance)
+{
+    moveTo (target, localStart);
+    press();
+    moveBy (distance);
+    release();
+}
+
+void turnWheel (int notches)
+{
+    const unsigned button = notches > 0 ? Button4 : Button5;
+
+    for (int i = 0; i < std::abs (notches); ++i)
+    {
+        XTestFakeButtonEvent (getDisplay(), button, True, CurrentTime);
+        XTestFakeButtonEvent (getDisplay(), button, False, CurrentTime);
+        deliverEvents();
+    }
+}
+
+HeldKeys::HeldKeys (int modifierFlags) : flags (modifierFlags)
+{
+    sendModifiers (flags, true);
+}
+
+HeldKeys::~HeldKeys()
+{
+    sendModifiers (flags, false);
+}
+
+void type (const juce::String& text)
+{
+    // The key symbol of a printable ASCII character is its code.
+    for (const auto character : text)
+        sendKeyStroke (static_cast<KeySym> (character));
+}
+
+void pressReturn()
+{
+    sendKeyStroke (XK_Return);
+}
+
+void pressEscape()
+{
+    sendKeyStroke (XK_Escape);
+}
+} // namespace test

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// A user's hands. The events are made by the X server, so they take the same road as real ones: hit tests, modal
+// blocking, focus and the true pointer position all apply. Each call returns once its events have been handled;
+// one that opens a menu or dialog returns when a `DialogScript` has answered it.
+namespace test
+{
+/** A focused window around a component, whose size it follows. It starts with the pointer outside it. */
+class Window : public juce::Component
+{
+public:
+    explicit Window (juce::Component& content);
+    ~Window() override;
+
+    void childBoundsChanged (juce::Component* content) override;
+};
+
+enum class MouseButton
+{
+    left = 1,
+    middle,
+    right
+};
+
+void moveTo (const juce::Component& target, juce::Point<int> localPosition);
+void moveTo (const juce::Component& target);
+void moveAway();
+
+/** Moves by a distance in screen pixels: a drag while a button is down. */
+void moveBy (juce::Point<int> distance);
+
+/** Never counts as the second half of a double click. */
+void press (MouseButton = MouseButton::left);
+void release (MouseButton = MouseButton::left);
+
+void click (const juce::Component& target, MouseButton = MouseButton::left);
+void click (const juce::Component& target, juce::Point<int> localPosition, MouseButton = MouseButton::left);
+void doubleClick (const juce::Component& target);
+void doubleClick (const juce::Component& target, juce::Point<int> localPosition);
+
+/** Presses, moves by a distance in screen pixels, and releases. */
+void drag (const juce::Component& target, juce::Point<int> distance);
+void drag (const juce::Component& target, juce::Point<int> localStart, juce::Point<int> distance);
+
+/** Turns the wheel, upwards for a positive count. JUCE reports a notch as a delta of 50 / 256. */
+void turnWheel (int notches);
+
+/** Holds shift, ctrl or alt (`juce::ModifierKeys` flags) while it lives. */
+class HeldKeys
+{
+public:
+    explicit HeldKeys (int modifierFlags);
+    ~HeldKeys();
+
+private:
+    const int flags;
+
+    JUCE_DECLARE_NON_COPYABLE (HeldKeys)
+};
+
+/** Types ASCII text into whatever has the keyboard focus. */
+void type (const juce::String& text);
+void pressReturn();
+void pressEscape();
+} // namespace test

@@ -26,8 +26,33 @@ target_compile_definitions(drovanel_juce PUBLIC
     JUCE_USE_OGGVORBIS=0
     JUCE_WEB_BROWSER=0)
 
+# JUCE's Windows code has to know that it is inside a plug-in: AAX hosts keep the modifier keys to themselves and
+# hand them to the window through the wrapper, and screen readers announce the window by the plug-in's name.
+if(WIN32)
+    target_compile_definitions(drovanel_juce PRIVATE
+        JUCE_MODULE_AVAILABLE_juce_audio_plugin_client=1
+        JucePlugin_Name="${DROVANEL_PRODUCT}")
+endif()
+
+# Under MinGW, JUCE draws its text with GDI and says so in a #warning.
+if(MINGW)
+    target_compile_options(drovanel_juce PRIVATE -Wno-cpp)
+endif()
+
 # Debian's JUCE leaves out its own copies of the image libraries.
 if(NOT EXISTS "${JUCE_MODULES_DIR}/juce_graphics/image_formats/pnglib")
+    if(MINGW AND CMAKE_CROSSCOMPILING)
+        set(image_libraries "${PROJECT_BINARY_DIR}/image-libraries")
+        list(APPEND CMAKE_FIND_ROOT_PATH "${image_libraries}")
+        list(APPEND CMAKE_PREFIX_PATH "${image_libraries}")
+
+        if(NOT EXISTS "${image_libraries}")
+            message(STATUS "Building libpng and libjpeg for Windows")
+            execute_process(COMMAND "${PROJECT_SOURCE_DIR}/scripts/build-image-libraries" "${image_libraries}"
+                            OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+        endif()
+    endif()
+
     find_package(JPEG REQUIRED)
     find_package(PNG REQUIRED)
     target_link_libraries(drovanel_juce PRIVATE JPEG::JPEG PNG::PNG)

@@ -1,0 +1,158 @@
+#include "processor/framework/PresetManagerModel.h"
+
+#include "processor/framework/FileNames.h"
+#include "processor/framework/SpecialFolders.h"
+#include "processor/framework/XmlFile.h"
+
+namespace juce
+{
+namespace
+{
+bool hasFactoryMark (const XmlElement& preset)
+{
+    return preset.getAttributeValue (0) == "factory";
+}
+
+void removeFactoryMark (XmlElement& preset)
+{
+    while (hasFactoryMark (preset))
+        preset.removeAttribute (preset.getAttributeName (0));
+}
+} // namespace
+
+PresetManagerModel::PresetManagerModel (PreseteableProcessor& owner, const String& company, const String& product)
+    : productName (product), companyName (company), processor (&owner)
+{
+}
+
+File PresetManagerModel::getPresetsFolder() const
+{
+    using namespace XLV::SpecialFolders;
+    return XLV::getChildNamed (getProductFolder (Location::machineData, companyName, productName), "Presets");
+}
+
+File PresetManagerModel::getDefaultPresetFile() const
+{
+    return XLV::getChildNamed (getPresetsFolder(), defaultPresetName + "." + presetExtension);
+}
+
+StringArray PresetManagerModel::getUserBankNames() const
+{
+    const auto userFolder = XLV::getChildNamed (getPresetsFolder(), userFolderName);
+    StringArray names;
+
+    if (userFolder.isDirectory())
+        for (const auto& bank : userFolder.findChildFiles (File::findDirectories, false))
+            names.add (bank.getFileName());
+
+    return names;
+}
+
+File PresetManagerModel::getUserBankFolder (const String& bankName) const
+{
+    const auto bank = XLV::getChildNamed (XLV::getChildNamed (getPresetsFolder(), userFolderName), bankName);
+
+    if (bank != File())
+        bank.createDirectory();
+
+    return bank;
+}
+
+bool PresetManagerModel::isValidPresetFile (const File& file) const
+{
+    const auto preset = readPreset (file);
+    return preset != nullptr && preset->getTagName() == processor->getStateIdentifier();
+}
+
+bool PresetManagerModel::isFactoryPreset (const File& file) const
+{
+    const auto preset = readPreset (file);
+    return preset != nullptr && hasFactoryMark (*preset);
+}
+
+bool PresetManagerModel::isCurrentPreset (const File& file) const
+{
+    return file.getFullPathName() == currentPresetFile.getFullPathName();
+}
+
+void PresetManagerModel::loadPreset (File file, bool force)
+{
+    if ((isCurrentPreset (file) && ! force) || ! isValidPresetFile (file) || ! processor->loadPresetFile (file, false))
+        return;
+
+    announce (file);
+    modified = false;
+}
+
+void PresetManagerModel::setCurrentPresetFile (const File& file)
+{
+    if (file != File())
+        currentPresetFile = file;
+}
+
+bool PresetManagerModel::overwriteCurrentPreset()
+{
+    if (! currentPresetFile.existsAsFile())
+        return false;
+
+    const auto preset = processor->createPresetXml();
+
+    if (! isFactoryPreset (currentPresetFile))
+        removeFactoryMark (*preset);
+
+    if (! XLV::XmlFile::write (*preset, currentPresetFile))
+        return false;
+
+    modified = false;
+    return true;
+}
+
+bool PresetManagerModel::savePresetAs (const File& file)
+{
+    const auto preset = processor->createPresetXml();
+    makeUserPreset (*preset);
+    return XLV::XmlFile::write (*preset, file);
+}
+
+bool PresetManagerModel::renameCurrentPreset (const String& newName)
+{
+    const auto oldName = currentPresetFile.getFileNameWithoutExtension();
+
+    if (oldName.isEmpty() || newName.trim().isEmpty() || ! XLV::isPlainName (newName))
+        return false;
+
+    if (newName == oldName)
+        return true;
+
+    const auto target = XLV::getChildNamed (currentPresetFile.getParentDirectory(), newName + "." + presetExtension);
+
+    // Where names ignore case, a change of case alone finds the preset's own file.
+    const auto isTaken = target.exists() && target != currentPresetFile;
+
+    if (isTaken || ! currentPresetFile.existsAsFile() || ! currentPresetFile.moveFileTo (target))
+        return false;
+
+    const bool wasModified = modified;
+    processor->loadPresetFile (target, true);
+    modified = wasModified;
+    announce (target);
+    return true;
+}
+
+void PresetManagerModel::makeUserPreset (XmlElement& preset)
+{
+    preset.removeAttribute ("type");
+    removeFactoryMark (preset);
+}
+
+std::unique_ptr<XmlElement> PresetManagerModel::readPreset (const File& file) const
+{
+    return file.existsAsFile() && file.hasFileExtension (presetExtension) ? XLV::XmlFile::read (file) : nullptr;
+}
+
+void PresetManagerModel::announce (const File& file)
+{
+    listeners.call ([&] (Listener& listener) { listener.presetChanged (file); });
+    currentPresetFile = file;
+}
+} // namespace juce

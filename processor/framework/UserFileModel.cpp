@@ -1,0 +1,63 @@
+#include "processor/framework/UserFileModel.h"
+
+#include "processor/framework/FileNames.h"
+#include "processor/framework/SpecialFolders.h"
+#include "processor/framework/XmlFile.h"
+
+namespace XLV
+{
+UserFileModel::UserFileModel (const juce::String& company, const juce::String& product, const juce::String& folder,
+                              const juce::String& fileExtension)
+    : productName (product), companyName (company), folderName (folder), extension (fileExtension)
+{
+}
+
+juce::File UserFileModel::getFolder() const
+{
+    using namespace SpecialFolders;
+    return getChildNamed (getProductFolder (Location::userData, companyName, productName), folderName);
+}
+
+juce::File UserFileModel::getDefaultFile() const
+{
+    return getChildNamed (getFolder(), "Default." + extension);
+}
+
+juce::String UserFileModel::getFileWildcard() const
+{
+    return "*." + extension;
+}
+
+juce::File UserFileModel::getCurrentFile() const
+{
+    return currentFile != juce::File() ? currentFile : getDefaultFile();
+}
+
+void UserFileModel::loadFromFile (const juce::File& file)
+{
+    if (! file.existsAsFile() || ! file.hasFileExtension (extension))
+        return;
+
+    currentFile = file;
+
+    if (const auto tree = XmlFile::readTree (file); tree.isValid())
+        fromValueTree (tree);
+}
+
+void UserFileModel::saveCurrentFile()
+{
+    currentFile = getCurrentFile();
+    writeToFile (currentFile);
+}
+
+bool UserFileModel::writeToFile (const juce::File& file) const
+{
+    return file != juce::File() && file.getParentDirectory().createDirectory().wasOk()
+           && XmlFile::write (*toValueTree().createXml(), file);
+}
+
+juce::ValueTree UserFileModel::createRoot (const juce::Identifier& type, const juce::ValueTree& content) const
+{
+    return { type, { { "product", productName } }, { content } };
+}
+} // namespace XLV

@@ -1,0 +1,98 @@
+#include "processor/framework/XmlFile.h"
+
+#include "processor/framework/FileNames.h"
+#include "processor/framework/XmlScreen.h"
+
+#include <limits>
+
+namespace XLV::XmlFile
+{
+namespace
+{
+void deleteText (juce::XmlElement& element)
+{
+    element.deleteAllTextElements();
+
+    for (auto* child : element.getChildIterator())
+        deleteText (*child);
+}
+
+// `XmlElement::writeTo` overlooks a short write, as on a full disk, and puts the stump in the old file's place.
+bool writeWhole (const void* data, size_t size, const juce::File& file)
+{
+    juce::FileOutputStream stream (file);
+
+    if (! stream.write (data, size))
+        return false;
+
+    stream.flush();
+    return stream.getStatus().wasOk() && file.getSize() == static_cast<juce::int64> (size);
+}
+
+bool replace (const void* data, size_t size, const juce::File& target)
+{
+    if (target == juce::File() || target.isDirectory() || ! target.hasWriteAccess())
+        return false;
+
+    const auto temporaryName = "." + juce::Uuid().toString() + ".tmp";
+    const juce::TemporaryFile temporary (target, getChildNamed (target.getParentDirectory(), temporaryName));
+
+    return writeWhole (data, size, temporary.getFile()) && temporary.overwriteTargetFileWithTemporary();
+}
+} // namespace
+
+std::unique_ptr<juce::XmlElement> parse (const void* data, int sizeInBytes)
+{
+    auto xml = juce::parseXML (screenXml (juce::String::createStringFromData (data, sizeInBytes)));
+
+    if (xml != nullptr)
+        deleteText (*xml);
+
+    return xml;
+}
+
+// `AudioProcessor::getXmlFromBinary` would hand the text to the parser unscreened.
+std::unique_ptr<juce::XmlElement> parseStateBlock (const void* data, int sizeInBytes)
+{
+    constexpr int magicNumber = 0x21324356;
+    constexpr int headerSize = 8;
+
+    if (data == nullptr || sizeInBytes <= headerSize)
+        return nullptr;
+
+    juce::MemoryInputStream header (data, headerSize, false);
+
+    if (header.readInt() != magicNumber)
+        return nullptr;
+
+    return parse (juce::addBytesToPointer (data, headerSize), juce::jmin (header.readInt(), sizeInBytes - headerSize));
+}
+
+std::unique_ptr<juce::XmlElement> read (const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+
+    if (file.getSize() > std::numeric_limits<int>::max() || ! file.loadFileAsData (bytes))
+        return nullptr;
+
+    return parse (bytes.getData(), static_cast<int> (bytes.getSize()));
+}
+
+juce::ValueTree readTree (const juce::File& file)
+{
+    const auto xml = read (file);
+    return xml != nullptr ? juce::ValueTree::fromXml (*xml) : juce::ValueTree();
+}
+
+bool write (const juce::XmlElement& xml, const juce::File& target)
+{
+    const auto text = xml.toString();
+    return replace (text.toRawUTF8(), text.getNumBytesAsUTF8(), target);
+}
+
+bool copy (const juce::File& source, const juce::File& target)
+{
+    juce::MemoryBlock bytes;
+    return source.loadFileAsData (bytes) && ! bytes.isEmpty() && replace (bytes.getData(), bytes.getSize(), target);
+}
+} // namespace XLV::XmlFile

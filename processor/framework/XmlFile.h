@@ -1,0 +1,27 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <memory>
+
+/** Reads and writes all of the plug-in's XML. Damaged input gives no document, and a write is all or nothing. */
+namespace XLV::XmlFile
+{
+/** The document in these bytes, or null. Text between elements is left out, so it always suits a `ValueTree`. */
+std::unique_ptr<juce::XmlElement> parse (const void* data, int sizeInBytes);
+
+/** The document in a block made by `AudioProcessor::copyXmlToBinary`, or null. */
+std::unique_ptr<juce::XmlElement> parseStateBlock (const void* data, int sizeInBytes);
+
+/** The document in the file, or null. */
+std::unique_ptr<juce::XmlElement> read (const juce::File&);
+
+/** The document in the file, or an invalid tree. */
+juce::ValueTree readTree (const juce::File&);
+
+/** Writes the document in JUCE's default text format into an existing folder. On failure the old file is untouched. */
+[[nodiscard]] bool write (const juce::XmlElement&, const juce::File& target);
+
+/** Copies a file byte for byte, with the same promise as `write`. */
+[[nodiscard]] bool copy (const juce::File& source, const juce::File& target);
+} // namespace XLV::XmlFile

@@ -52,8 +52,7 @@ void UserFileModel::saveCurrentFile()
 
 bool UserFileModel::writeToFile (const juce::File& file) const
 {
-    return file != juce::File() && file.getParentDirectory().createDirectory().wasOk()
-           && XmlFile::write (*toValueTree().createXml(), file);
+    return XmlFile::writeTree (toValueTree(), file);
 }
 
 juce::ValueTree UserFileModel::createRoot (const juce::Identifier& type, const juce::ValueTree& content) const

@@ -90,6 +90,12 @@ bool write (const juce::XmlElement& xml, const juce::File& target)
     return replace (text.toRawUTF8(), text.getNumBytesAsUTF8(), target);
 }
 
+bool writeTree (const juce::ValueTree& tree, const juce::File& target)
+{
+    return target != juce::File() && target.getParentDirectory().createDirectory().wasOk()
+           && write (*tree.createXml(), target);
+}
+
 bool copy (const juce::File& source, const juce::File& target)
 {
     juce::MemoryBlock bytes;

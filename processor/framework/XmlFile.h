@@ -22,6 +22,9 @@ juce::ValueTree readTree (const juce::File&);
 /** Writes the document in JUCE's default text format into an existing folder. On failure the old file is untouched. */
 [[nodiscard]] bool write (const juce::XmlElement&, const juce::File& target);
 
+/** Writes a tree like `write`, and first creates any folders that are missing. */
+[[nodiscard]] bool writeTree (const juce::ValueTree&, const juce::File& target);
+
 /** Copies a file byte for byte, with the same promise as `write`. */
 [[nodiscard]] bool copy (const juce::File& source, const juce::File& target);
 } // namespace XLV::XmlFile

@@ -42,7 +42,7 @@ protected:
     void presetChanged (File presetFile) override;
 
     /** Blocks while the menu shows, loads a chosen preset, and returns the id of whatever was chosen or 0. */
-    int choosePreset (Component& target, int minimumWidth, LookAndFeel* lookAndFeel = nullptr);
+    int choosePreset (Component& target, int minimumWidth, LookAndFeel* menuLook = nullptr);
 
     void renameCurrentPreset (const String& typedName);
     void finishSave (const File& file, bool wasWritten);

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-/** Walking and copying preset files in ways that neither links nor a full disk can upset. */
+/** Finds preset files in folders that may hold links. */
 namespace XLV::PresetFiles
 {
 /** Whether both paths lead to one existing file or folder, through whatever links. */
@@ -13,7 +13,4 @@ juce::Array<juce::File> findSubFolders (const juce::File& folder);
 
 /** The files that match a wildcard in a folder and in all its sub-folders. */
 juce::Array<juce::File> findFilesBelow (const juce::File& folder, const juce::String& pattern);
-
-/** Copies a file whole or not at all: after a failure the target is as it was. */
-[[nodiscard]] bool copy (const juce::File& source, const juce::File& target);
 } // namespace XLV::PresetFiles

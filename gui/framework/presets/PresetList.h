@@ -19,8 +19,8 @@ public:
         const char* menuText;
     };
 
-    static constexpr Bank factoryBank { "Factory", "Factory Presets" };
-    static constexpr Bank userBank { "User", "User Presets" };
+    static constexpr Bank factoryBank { juce::PresetManagerModel::factoryFolderName, "Factory Presets" };
+    static constexpr Bank userBank { juce::PresetManagerModel::userFolderName, "User Presets" };
 
     struct Options
     {

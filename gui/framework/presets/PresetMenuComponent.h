@@ -80,7 +80,7 @@ private:
 
     void presetChanged (File presetFile) override;
     void fillPresetMenu (XLV::PresetList& list, PopupMenu& menu) override;
-    String getPresetExtension() const override { return "xlvpreset"; }
+    String getPresetExtension() const override { return PresetManagerModel::frameworkExtension; }
     bool confirmOverwriteExisting() override;
     void writePresetFile (const File& file) override;
     Label& getNameLabel() override { return selectionStrip.nameLabel; }

@@ -8,7 +8,7 @@ namespace artwork::layout
 {
 constexpr Box closedPanel { 0, 0, 1248, 616 }, openPanel { 0, 0, 1248, 858 };
 
-constexpr Box logoDivider { 86, 35, 1, 24 };
+constexpr Box logoDivider { 86, 36, 1, 24 };
 constexpr Box presetField { 295, 29, 465, 40 }, presetDivider { 665, 38, 1, 22 };
 constexpr Box loopLengthField { 1010, 29, 133, 40 };
 constexpr Box bypassButton { 796, 34, 71, 25 }, bypassGlow { 771, 9, 122, 77 };

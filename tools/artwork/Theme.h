@@ -11,7 +11,7 @@ constexpr double strokeWidth = 2;
 constexpr Colour black = rgb (0x000000), white = rgb (0xffffff);
 constexpr Colour sheen = rgb (0xd8dcff);
 
-constexpr Colour groundTop = rgb (0x16171e), groundBottom = rgb (0x0d0e13);
+constexpr Colour groundTop = rgb (0x16171e), groundBottom = rgb (0x101117);
 constexpr Colour cardTop = rgb (0x21222c), cardBottom = rgb (0x191a22);
 constexpr Colour restingTab = rgb (0x14151c);
 constexpr Colour wellTop = rgb (0x0a0b0f), wellBottom = rgb (0x0f1016);

@@ -52,7 +52,7 @@ void drawPitchDisplay (Canvas& canvas, Box box)
         for (auto x = box.x + pitch; x < box.right() - 1; x += pitch)
         {
             const Point offset { (x - box.centre().x) / box.width, (y - box.centre().y) / box.height };
-            canvas.fill (circle ({ x + 0.5, y }, 0.9), sheen * (0.085 * smoothRamp (0.1, 0.42, offset.length())));
+            canvas.fill (circle ({ x + 0.5, y }, 0.9), sheen * (0.11 * smoothRamp (0.1, 0.42, offset.length())));
         }
 }
 
@@ -79,11 +79,14 @@ void drawPitchTrack (Canvas& canvas, layout::Track track)
 
 void drawMeterTrack (Canvas& canvas, layout::Track track)
 {
-    drawWell (canvas, roundedBox (Box::between ({ track.left, track.y }, { track.right, track.y }).grown (5), 3));
+    // The ground is nearly as dark as a well down here, so the bar has a faint unlit form.
+    const auto line = Box::between ({ track.left, track.y }, { track.right, track.y });
+    drawWell (canvas, roundedBox (line.grown (6), 4));
+    canvas.fill (roundedBox (Box::around (line.centre(), line.width, 5), 0), marking * 0.4);
 
     // The meters show the fourth root of the peak.
     for (const auto decibels : { 0, -6, -12, -18, -24, -36, -48, -60 })
-        drawTick (canvas, track, std::pow (10.0, decibels / 80.0), 10, decibels == 0);
+        drawTick (canvas, track, std::pow (10.0, decibels / 80.0), 11, decibels == 0);
 }
 
 void drawTopBar (Canvas& canvas)
@@ -115,7 +118,7 @@ void drawSections (Canvas& canvas)
 void drawFilterGrid (Canvas& canvas)
 {
     constexpr double lowestHz = 10, highestHz = 30000;
-    constexpr auto box = layout::filterDisplay;
+    constexpr auto box = layout::filterDisplay.grown (-1);
 
     const auto fadingLine = [box] (double opacity) -> Paint
     {

@@ -10,16 +10,17 @@ using namespace theme;
 
 namespace
 {
-constexpr double toggleTravel = 23, toggleHeight = 22, toggleCapRadius = 8.5;
+constexpr double toggleTravel = 23, toggleHeight = 22;
+constexpr double capRadius = 8;
 
 Shape toggleSlot (const Canvas& canvas)
 {
     return pill (Box::around (canvas.getArea().centre(), toggleTravel + toggleHeight, toggleHeight));
 }
 
-void drawRoundCap (Canvas& canvas, Point centre, double radius, const Light& dot)
+void drawRoundCap (Canvas& canvas, Point centre, const Light& dot)
 {
-    drawCap (canvas, circle (centre, radius));
+    drawCap (canvas, circle (centre, capRadius));
     canvas.fill (circle (centre, 4), groove * 0.55);
     drawLight (canvas, circle (centre, 2.8), dot, 8);
 }
@@ -47,7 +48,7 @@ Shape bypassWord()
 void drawToggleOff (Canvas& canvas, Colour dot)
 {
     drawWell (canvas, toggleSlot (canvas));
-    drawRoundCap (canvas, canvas.getArea().centre() - Point { toggleTravel / 2, 0 }, toggleCapRadius, { dot, {}, {} });
+    drawRoundCap (canvas, canvas.getArea().centre() - Point { toggleTravel / 2, 0 }, { dot, {}, {} });
     canvas.fadeEdges (3);
 }
 
@@ -59,17 +60,17 @@ void drawToggleOn (Canvas& canvas, const Light& light)
     canvas.fillBlurred (slot, light.bloom * 0.45, 1.8);
     canvas.fill (slot, verticalGradient (slot.bounds, light.bloom * 0.25, light.halo * 0.5));
     canvas.fill (slot.rim (1.2), light.core * 0.8);
-    drawRoundCap (canvas, canvas.getArea().centre() + Point { toggleTravel / 2, 0 }, toggleCapRadius, light);
+    drawRoundCap (canvas, canvas.getArea().centre() + Point { toggleTravel / 2, 0 }, light);
     canvas.fadeEdges (3);
 }
 
 void drawThumb (Canvas& canvas, const Light& light)
 {
-    // The slider's line passes a fifth of the way down the picture, rounded up to a whole pixel.
+    // The slider's line passes a fifth of the way down the picture, whose position is truncated to whole pixels.
     const auto area = canvas.getArea();
-    const Point centre { area.centre().x, std::ceil (area.height / 5) };
+    const Point centre { area.centre().x + 0.5, std::ceil (area.height / 5) };
 
-    drawRoundCap (canvas, centre, toggleCapRadius, light);
+    drawRoundCap (canvas, centre, light);
 }
 
 void drawUnlitPowerSymbol (Canvas& canvas, Point switchCorner)

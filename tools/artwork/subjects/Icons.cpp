@@ -41,7 +41,7 @@ void drawMakerLogo (Canvas& canvas, Colour ink)
 
 void drawProductLogo (Canvas& canvas, Colour ink)
 {
-    constexpr Box box { 1, 6, 169, 16 };
+    constexpr Box box { 1, 7, 169, 16 };
     canvas.fill (lettering ("DROVANEL", box, strokeWidth, 8),
                  verticalGradient (box, mix (ink, white, 0.85), mix (ink, white, 0.4)));
 }

@@ -43,6 +43,12 @@ void drawScale (Canvas& canvas, const Knob& knob)
     }
 }
 
+/** From -1 to 1: the depth of the tool's marks, irregular but the same on every run. */
+double toolMarks (double radius)
+{
+    return (std::sin (radius * 2.3) + std::sin (radius * 1.57 + 1) + std::sin (radius * 0.91 + 4) / 2) / 2.5;
+}
+
 /** Metal turned on a lathe mirrors the light in two fans, one towards it and a weaker one away from it. */
 Paint turnedMetal (const Shape& face)
 {
@@ -53,7 +59,8 @@ Paint turnedMetal (const Shape& face)
         const auto fan = std::pow (std::abs (downwards), 7) * (downwards < 0 ? 0.11 : 0.065);
         const auto base = mix (mix (capTop, capBottom, 0.35), capBottom, ramp (box.y, box.bottom(), point.y));
 
-        return mix (base, sheen, fan * smoothRamp (0, 5, offset.length()));
+        return mix (base, sheen,
+                    (fan + (0.007 + 0.07 * fan) * toolMarks (offset.length())) * smoothRamp (0, 5, offset.length()));
     };
 }
 

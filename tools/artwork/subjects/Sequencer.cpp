@@ -15,38 +15,52 @@ constexpr Point handleCentre { 28, 36 };
     picture in the course of a loop. */
 constexpr Point playheadCentre { 12, 35 };
 
+/** From either end of the view to the start or the end of the loop. */
+constexpr double loopMargin = 26;
+
 Shape band()
 {
     constexpr auto box = layout::sequencerBand;
     return roundedBox (Box::around (box.centre(), 2 * box.width, box.height), 0);
+}
+
+/** Sixteenths of the loop between the band and the walls of its trough. */
+void drawRuler (Canvas& canvas, Colour ink)
+{
+    constexpr int divisions = 16;
+    constexpr double gap = 2;
+    constexpr auto box = layout::sequencerBand;
+
+    for (int i = 1; i < divisions; ++i)
+    {
+        const auto x = std::floor (box.x + loopMargin + (box.width - 2 * loopMargin) * i / divisions);
+        const auto length = i % 2 == 0 ? 4.0 : 2.0;
+
+        for (const auto y : { box.y - gap - length, box.bottom() + gap })
+            canvas.fill (roundedBox ({ x, y, 1, length }, 0), ink);
+    }
 }
 } // namespace
 
 void drawSegment (Canvas& canvas, const Light& light)
 {
     const auto shape = band();
+    const auto deep = light.halo.over (wellTop);
 
     canvas.fillBlurred (shape, light.bloom * 0.62, 11);
-    canvas.fillBlurred (shape, light.halo * 0.7, 3);
-
-    // Like a lamp behind frosted glass: palest along the middle, where the text lies, and deeper towards the edges.
-    const auto deep = mix (light.halo.over (wellTop), light.bloom.over (wellTop), 0.35);
-    canvas.fill (shape,
-                 [&, box = shape.bounds] (Point point)
-                 {
-                     return mix (light.core, deep,
-                                 0.85 * std::pow (ramp (0, box.height / 2, std::abs (point.y - box.centre().y)), 2.6));
-                 });
-    canvas.fill (shape.rim (1), edgeLighting (shape, light.core * 0.9, {}, light.core * 0.6));
+    canvas.fillBlurred (shape, light.halo * 0.5, 2.5);
+    canvas.fill (shape, verticalGradient (shape.bounds, mix (light.core, deep, 0.05), mix (light.core, deep, 0.42)));
+    canvas.fill (shape.rim (1), edgeLighting (shape, white * 0.45, {}, light.core * 0.6));
+    drawRuler (canvas, light.core * 0.55);
 }
 
 void drawGreyedSegment (Canvas& canvas, double brightness)
 {
     const auto shape = band();
 
-    canvas.fill (shape, verticalGradient (shape.bounds, mix (wellTop, cardTop, brightness),
-                                          mix (wellTop, cardBottom, brightness)));
+    canvas.fill (shape, mix (wellTop, cardTop, brightness));
     canvas.fill (shape.rim (1), edgeLighting (shape, marking * 0.7, {}, marking * 0.3));
+    drawRuler (canvas, marking * 0.6);
 }
 
 void drawHandle (Canvas& canvas, Colour grip)
@@ -63,12 +77,12 @@ void drawHandle (Canvas& canvas, Colour grip)
 
 void drawPlayhead (Canvas& canvas)
 {
-    const auto needle = pill (Box::around (playheadCentre, strokeWidth, layout::sequencerTrough.height - 2));
-    const auto overBand = roundedBox (Box::around (playheadCentre, 6, layout::sequencerBand.height), 0);
+    const auto needle = pill (Box::around (playheadCentre, strokeWidth, layout::sequencerTrough.height));
+    const auto overBand = roundedBox (Box::around (playheadCentre, 4, layout::sequencerBand.height), 0);
 
     // White alone would vanish on the pale band.
-    canvas.fillBlurred (needle.grown (1), white * 0.5, 3);
-    canvas.fill (overBand, wellTop * 0.7);
+    canvas.fillBlurred (needle.grown (0.5), white * 0.55, 3);
+    canvas.fillBlurred (overBand, wellTop * 0.85, 1.8);
     canvas.fill (needle, white);
     canvas.fadeEdges (5);
 }
@@ -80,13 +94,13 @@ void drawStepHighlight (Canvas& canvas, const layout::Section& section, const Li
     const auto bottom = canvas.getArea().bottom();
 
     canvas.fill (card,
-                 [&] (Point point) { return light.bloom * (0.2 * std::pow (ramp (bottom, box.y, point.y), 2.5)); });
+                 [&] (Point point) { return light.bloom * (0.26 * std::pow (ramp (bottom, box.y, point.y), 2.5)); });
 
     drawLight (canvas, stroke ({ box.x, box.y + 1 }, { box.right(), box.y + 1 }, strokeWidth), light, 22);
 
     // Gone before the card's corners begin.
     canvas.fade ([box] (Point point)
-                 { return smoothRamp (0, box.width / 4, std::min (point.x - box.x, box.right() - point.x)); });
+                 { return smoothRamp (0, box.width / 5, std::min (point.x - box.x, box.right() - point.x)); });
     canvas.fadeEdges (8);
 }
 } // namespace artwork

@@ -27,6 +27,11 @@ else()
         $<$<BOOL:${DROVANEL_WARNINGS_AS_ERRORS}>:-Werror>)
 endif()
 
+# GCC's optimiser takes every call through a juce::ListenerList for a dangling pointer.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(drovanel_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-Wno-dangling-pointer>)
+endif()
+
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     # One build of JUCE serves the module and the tools; each keeps only what it uses.
     add_compile_options(-ffunction-sections -fdata-sections)

@@ -1,8 +1,9 @@
+#include "gui/product/VelmorisDrovanelAudioProcessorEditor.h"
 #include "processor/product/VelmorisDrovanelAudioProcessor.h"
 
 juce::AudioProcessorEditor* VelmorisDrovanelAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new VelmorisDrovanelAudioProcessorEditor (*this, parameters);
 }
 
 /** The wrappers' entry point. */

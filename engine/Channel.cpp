@@ -1,5 +1,7 @@
 #include "engine/Channel.h"
 
+#include "engine/FilterLanes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,15 +54,13 @@ void Channel::prepare (float newSampleRate) noexcept
     smoothingCoefficient = std::min (1.0f, smoothingRateHz / sampleRate);
 
     auto& [firstLowPass, secondLowPass, decayBand] = inputStages;
-    auto& [lowPass, postLowPass, highPass] = outputStages;
-
     designLowPass (firstLowPass, firstInputLowPassHz / sampleRate);
     designLowPass (secondLowPass, secondInputLowPassHz / sampleRate);
     designDecayFilter (decayBase, decayBand);
     designLowPass (postLowPass, postLowPassHz / sampleRate);
-    lowPassTuning = highPassTuning = {};
+    lowPass.tuning = highPass.tuning = {};
 
-    for (auto* stage : { &firstLowPass, &secondLowPass, &decayBand, &lowPass, &postLowPass })
+    for (auto* stage : { &firstLowPass, &secondLowPass, &decayBand, &lowPass.filter, &postLowPass })
         stage->clearState();
 
     feedbackRing = {};
@@ -90,23 +90,49 @@ void Channel::designDecayFilter (float base, FilterStage& stage) noexcept
 
 int Channel::process (const float* input, float* output, int numSamples) noexcept
 {
-    smoothSettings();
-    followLoopLength();
+    Job job { *this };
+    copyChunk (input, job.samples.data(), numSamples);
+    processTogether ({ &job, 1 }, numSamples);
+    copyChunk (job.samples.data(), output, numSamples);
+    return job.numClocked;
+}
 
-    addFeedback (input, output, numSamples);
-    limitBand (output, numSamples);
-    addSignalNoise (output, numSamples);
-    const auto numClocked = writeClocked (output, numSamples);
+void Channel::processTogether (std::span<Job> jobs, int numSamples, Noise noise) noexcept
+{
+    // Most stages are one long chain of dependent sums. With both channels at the same stage, the two chains overlap.
+    auto& first = jobs.front();
+    auto& last = jobs.back();
 
-    for (const auto run : getNewest (numClocked))
-        clipper.process (run);
+    for (auto& job : jobs)
+    {
+        job.channel.smoothSettings();
+        job.channel.followLoopLength();
+    }
 
-    updateClockLeak();
-    readClocked (output, numSamples);
-    filterOutput (output, numSamples);
-    feedbackRing.append (output, numSamples);
+    addFeedback (jobs, numSamples);
+    filterInput (first, last, numSamples);
 
-    return numClocked;
+    for (auto& job : jobs)
+    {
+        if (noise == Noise::continued)
+            job.channel.noiseRegister = first.channel.noiseRegister;
+
+        job.channel.addSignalNoise (job.samples.data(), numSamples);
+    }
+
+    for (auto& job : jobs)
+        job.numClocked = job.channel.writeAndClip (job.samples, numSamples);
+
+    for (auto& job : jobs)
+    {
+        job.channel.updateClockLeak();
+        job.channel.readClocked (job.samples.data(), numSamples);
+    }
+
+    filterOutput (first, last, numSamples);
+
+    for (auto& job : jobs)
+        job.channel.feedbackRing.append (job.samples, numSamples);
 }
 
 void Channel::smoothSettings() noexcept
@@ -119,18 +145,29 @@ void Channel::smoothSettings() noexcept
     approach (highPassSmoothed, highPassTarget);
 }
 
-void Channel::addFeedback (const float* input, float* output, int numSamples) const noexcept
+void Channel::addFeedback (std::span<Job> jobs, int numSamples) noexcept
 {
-    const auto& source = *feedbackSource.get();
+    const SampleRing* previousRing = nullptr;
 
-    for (int i = 0; i < numSamples; ++i)
-        output[i] = input[i] + feedbackSmoothed * source.peek (i);
+    for (auto& job : jobs)
+    {
+        // The ring of a channel that comes earlier counts as having taken this chunk already.
+        const SampleRing* source = job.channel.feedbackSource;
+        const auto age = SampleRing::size - (source == previousRing ? numSamples : 0);
+
+        job.samples = job.samples + source->read (age) * job.channel.feedbackSmoothed;
+        previousRing = &job.channel.feedbackRing;
+    }
 }
 
-void Channel::limitBand (float* samples, int numSamples) noexcept
+void Channel::filterInput (Job& first, Job& last, int numSamples) noexcept
 {
-    for (auto& stage : inputStages)
-        stage.process (samples, samples, numSamples);
+    FilterLanes lanes (first.samples, last.samples, numSamples);
+
+    for (std::size_t i = 0; i < first.channel.inputStages.size(); ++i)
+        lanes.run (first.channel.inputStages[i], last.channel.inputStages[i]);
+
+    lanes.writeBack();
 }
 
 void Channel::addSignalNoise (float* samples, int numSamples) noexcept
@@ -167,6 +204,17 @@ void Channel::addSignalNoise (float* samples, int numSamples) noexcept
     noiseState = state;
 }
 
+int Channel::writeAndClip (const Chunk& samples, int numSamples) noexcept
+{
+    const auto numClocked = writeClocked (samples.data(), numSamples);
+
+    for (const auto run : getNewest (numClocked))
+        if (! run.empty())
+            clipper.process (run);
+
+    return numClocked;
+}
+
 void Channel::updateClockLeak() noexcept
 {
     auto leak = std::clamp (signalLevel, quietestLeakLevel, loudestFollowedLevel);
@@ -178,33 +226,42 @@ void Channel::updateClockLeak() noexcept
     clockLeak = { leak, -leak };
 }
 
-void Channel::filterOutput (float* samples, int numSamples) noexcept
+void Channel::filterOutput (Job& first, Job& last, int numSamples) noexcept
 {
-    auto& [lowPass, postLowPass, highPass] = outputStages;
+    auto& a = first.channel;
+    auto& b = last.channel;
+    const auto highPassOn = a.highPassTarget >= lowestHighPassHz;
 
-    retune (lowPass, FilterStage::resonantLowPass, lowPassTuning, { lowPassSmoothed, lowPassQSmoothed });
-    lowPass.process (samples, samples, numSamples);
-
-    if (postFilterOn)
-        postLowPass.process (samples, samples, numSamples);
-
-    if (highPassTarget >= lowestHighPassHz)
+    for (auto* channel : { &a, &b })
     {
-        retune (highPass, FilterStage::resonantHighPass, highPassTuning, { highPassSmoothed, highPassQ });
-        highPass.process (samples, samples, numSamples);
+        channel->retune (channel->lowPass, { channel->lowPassSmoothed, channel->lowPassQSmoothed });
+
+        if (highPassOn)
+            channel->retune (channel->highPass, { channel->highPassSmoothed, channel->highPassQ });
     }
+
+    FilterLanes lanes (first.samples, last.samples, numSamples);
+    lanes.run (a.lowPass.filter, b.lowPass.filter);
+
+    if (a.postFilterOn)
+        lanes.run (a.postLowPass, b.postLowPass);
+
+    if (highPassOn)
+        lanes.run (a.highPass.filter, b.highPass.filter);
+
+    lanes.writeBack();
 }
 
-void Channel::retune (FilterStage& stage, FilterStage::DesignType type, Tuning& current, Tuning wanted) const noexcept
+void Channel::retune (ResonantStage& stage, Tuning wanted) const noexcept
 {
-    if (wanted == current)
+    if (wanted == stage.tuning)
         return;
 
-    current = wanted;
+    stage.tuning = wanted;
 
     // The design has less and less room for resonance towards half the sample rate.
     const auto frequency = wanted.hz / sampleRate;
     const auto maxQ = std::max (0.0f, static_cast<float> (0.95 - 2 * frequency));
-    stage.designResonant (type, frequency, std::min (maxQ, wanted.q));
+    stage.filter.designResonant (stage.type, frequency, std::min (maxQ, wanted.q));
 }
 } // namespace delaycore

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "common/Relaxed.h"
+#include "engine/Chunk.h"
 #include "engine/DelayLine.h"
-#include "engine/FeedbackRing.h"
 #include "engine/FilterStage.h"
+#include "engine/SampleRing.h"
 #include "engine/SoftClipper.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace delaycore
 {
@@ -17,6 +19,21 @@ namespace delaycore
 class Channel : public DelayLine
 {
 public:
+    /** A channel, and the chunk that it is to process in place. */
+    struct Job
+    {
+        Channel& channel;
+        Chunk samples {};
+        int numClocked = 0;
+    };
+
+    /** Whether a second channel draws on its own noise register or carries on from the first one's. */
+    enum class Noise
+    {
+        separate,
+        continued
+    };
+
     static constexpr float defaultSampleRate = 44100;
 
     /** The table must outlive the channel, and can be shared only among channels that run at one rate. */
@@ -30,6 +47,11 @@ public:
 
     /** Runs up to maxChunkSize samples, in place or not, and returns the number of clocked samples written. */
     int process (const float* input, float* output, int numSamples) noexcept;
+
+    /** Runs one or two channels with the result of running them in turn, only faster. The first one's switches for the
+        post filter and the high-pass hold for both.
+    */
+    static void processTogether (std::span<Job> jobs, int numSamples, Noise noise = Noise::separate) noexcept;
 
     /** Adds hiss that grows with the level of the samples and with the delay time. */
     void addSignalNoise (float* samples, int numSamples) noexcept;
@@ -53,11 +75,10 @@ public:
 
     SoftClipper clipper;
 
-    FeedbackRing feedbackRing;
-    Relaxed<const FeedbackRing*> feedbackSource = &feedbackRing;
+    SampleRing feedbackRing;
+    Relaxed<const SampleRing*> feedbackSource = &feedbackRing;
 
 private:
-    /** What a resonant stage was last designed for. */
     struct Tuning
     {
         bool operator== (const Tuning&) const = default;
@@ -65,18 +86,32 @@ private:
         float hz = 0, q = 0;
     };
 
+    /** Remembers what it was designed for, so that it is designed again only when that changes. */
+    struct ResonantStage
+    {
+        FilterStage::DesignType type;
+        Tuning tuning {};
+        FilterStage filter {};
+    };
+
+    static void addFeedback (std::span<Job> jobs, int numSamples) noexcept;
+    static void filterInput (Job& first, Job& last, int numSamples) noexcept;
+    static void filterOutput (Job& first, Job& last, int numSamples) noexcept;
+
     void smoothSettings() noexcept;
-    void addFeedback (const float* input, float* output, int numSamples) const noexcept;
-    void limitBand (float* samples, int numSamples) noexcept;
+    int writeAndClip (const Chunk& samples, int numSamples) noexcept;
     void updateClockLeak() noexcept;
-    void filterOutput (float* samples, int numSamples) noexcept;
-    void retune (FilterStage& stage, FilterStage::DesignType type, Tuning& current, Tuning wanted) const noexcept;
+    void retune (ResonantStage& stage, Tuning wanted) const noexcept;
 
     float smoothingCoefficient = 1;
     float feedbackSmoothed = 0, lowPassSmoothed = 0, lowPassQSmoothed = 0, highPassSmoothed = 0;
 
-    std::array<FilterStage, 3> inputStages, outputStages;
-    Tuning lowPassTuning, highPassTuning;
+    /** Two low-passes and the decay band. */
+    std::array<FilterStage, 3> inputStages;
+
+    ResonantStage lowPass { FilterStage::resonantLowPass };
+    FilterStage postLowPass;
+    ResonantStage highPass { FilterStage::resonantHighPass };
 
     float noiseState = 0;
 

@@ -59,7 +59,6 @@ void DelayEngine::prepare (float newSampleRate) noexcept
     // The dry signal waits about as long as the resampling and the filters hold up the wet one.
     dryDelay = static_cast<int> (2 * rate / 44100 + 16);
     dryRing = {};
-    dryRingIndex = 0;
     gain = { gainTarget[inputGain], gainTarget[outputGain] };
 
     for (auto& channel : channels)

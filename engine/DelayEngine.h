@@ -7,6 +7,7 @@
 #include "engine/InterpolationTable.h"
 #include "engine/Phase.h"
 #include "engine/RandomDrift.h"
+#include "engine/SampleRing.h"
 
 #include <array>
 #include <cstddef>
@@ -22,7 +23,7 @@ class DelayEngine
 {
 public:
     using Channel = delaycore::Channel;
-    using FeedbackRing = delaycore::FeedbackRing;
+    using FeedbackRing = delaycore::SampleRing;
     using FilterStage = delaycore::FilterStage;
     using LfoShape = delaycore::LfoShape;
     using ParameterIndex = delaycore::ParameterIndex;
@@ -128,8 +129,8 @@ private:
     float getLfoFactor (std::uint32_t phase, RandomDrift& drift, int numSamples) const noexcept;
 
     MixGains advanceGains() noexcept;
-    void mixOutput (std::size_t side, const float* input, const float* wet, MixGains gains, float* output,
-                    int numSamples) noexcept;
+    delaycore::Chunk mixWithDry (std::size_t side, const delaycore::Chunk& input, const delaycore::Chunk& wet,
+                                 MixGains gains, int numSamples) noexcept;
 
     delaycore::InterpolationTable interpolationTable;
     std::array<Channel, 2> channels { Channel (interpolationTable), Channel (interpolationTable) };
@@ -149,7 +150,6 @@ private:
     std::array<Relaxed<float>, 2> gainTarget { 1.0f, 1.0f };
     std::array<float, 2> gain {};
 
-    std::array<std::array<float, UINT8_MAX + 1>, 2> dryRing {};
-    std::uint8_t dryRingIndex = 0;
+    std::array<delaycore::SampleRing, 2> dryRing;
     int dryDelay = 0;
 };

@@ -1,9 +1,12 @@
 #include "engine/DelayEngine.h"
 
+#include "engine/Float4.h"
+
 #include <algorithm>
-#include <cmath>
 
 using delaycore::Chunk;
+using delaycore::copyChunk;
+using delaycore::Float4;
 
 namespace
 {
@@ -16,33 +19,11 @@ constexpr float maxInput = 1.0e9f;
 Chunk takeInput (const float* input, int numSamples) noexcept
 {
     Chunk chunk {};
+    copyChunk (input, chunk.data(), numSamples);
 
-    std::transform (input, input + numSamples, chunk.begin(),
-                    [] (float sample)
-                    { return std::isfinite (sample) ? std::clamp (sample, -maxInput, maxInput) : 0.0f; });
+    for (std::size_t i = 0; i < chunk.size(); i += 4)
+        Float4::load (&chunk[i]).finiteOrZero().clamped (-maxInput, maxInput).store (&chunk[i]);
 
-    return chunk;
-}
-
-Chunk scaled (Chunk chunk, float gain) noexcept
-{
-    for (auto& sample : chunk)
-        sample *= gain;
-
-    return chunk;
-}
-
-Chunk sum (Chunk a, const Chunk& b) noexcept
-{
-    for (std::size_t i = 0; i < a.size(); ++i)
-        a[i] += b[i];
-
-    return a;
-}
-
-Chunk runChannel (DelayEngine::Channel& channel, Chunk chunk, int numSamples) noexcept
-{
-    channel.process (chunk.data(), chunk.data(), numSamples);
     return chunk;
 }
 } // namespace
@@ -58,41 +39,35 @@ DelayEngine::MixGains DelayEngine::advanceGains() noexcept
     return { (bulge + (1 - mix)) * gain[outputGain], (bulge + mix) * gain[outputGain] };
 }
 
-void DelayEngine::mixOutput (std::size_t side, const float* input, const float* wet, MixGains gains, float* output,
-                             int numSamples) noexcept
+Chunk DelayEngine::mixWithDry (std::size_t side, const Chunk& input, const Chunk& wet, MixGains gains,
+                               int numSamples) noexcept
 {
-    auto& ring = dryRing[side];
-    auto writePosition = dryRingIndex;
-    auto readPosition = static_cast<std::uint8_t> (dryRingIndex - dryDelay);
-
-    for (int i = 0; i < numSamples; ++i)
-    {
-        ring[writePosition++] = input[i];
-        output[i] = gains.dry * ring[readPosition++] + gains.wet * wet[i];
-    }
+    const auto dry = dryRing[side].read (dryDelay);
+    dryRing[side].append (input, numSamples);
+    return dry * gains.dry + wet * gains.wet;
 }
 
 void DelayEngine::processMono (const float* input, float* output, int numSamples) noexcept
 {
     const auto gains = advanceGains();
     const auto dry = takeInput (input, numSamples);
-    const auto send = scaled (dry, gain[inputGain]);
+    const auto send = dry * gain[inputGain];
+    const auto useBoth = isOn (BSTEREO);
 
-    auto wet = runChannel (channels[left], send, numSamples);
-    channels[right].noiseRegister = channels[left].noiseRegister;
+    Channel::Job jobs[] { { channels[left], send }, { channels[right], send } };
+    Channel::processTogether ({ jobs, useBoth ? 2u : 1u }, numSamples, Channel::Noise::continued);
 
-    if (isOn (BSTEREO))
+    if (! useBoth)
     {
-        wet = scaled (sum (wet, runChannel (channels[right], send, numSamples)), 0.5f);
-    }
-    else if (isOn (BPING))
-    {
-        // The left channel feeds on this ring. Left standing, it would supply the same chunk for ever, as a whine.
-        channels[right].feedbackRing.append (Chunk {}.data(), numSamples);
+        channels[right].noiseRegister = channels[left].noiseRegister;
+
+        // Ping-pong feeds on the idle ring. Left standing, it would supply the same chunk for ever, as a whine.
+        if (isOn (BPING))
+            channels[right].feedbackRing.append ({}, numSamples);
     }
 
-    mixOutput (left, dry.data(), wet.data(), gains, output, numSamples);
-    dryRingIndex = static_cast<std::uint8_t> (dryRingIndex + numSamples);
+    const auto wet = useBoth ? (jobs[left].samples + jobs[right].samples) * 0.5f : jobs[left].samples;
+    copyChunk (mixWithDry (left, dry, wet, gains, numSamples).data(), output, numSamples);
 }
 
 void DelayEngine::processStereo (const float* inputLeft, const float* inputRight, float* outputLeft, float* outputRight,
@@ -101,22 +76,18 @@ void DelayEngine::processStereo (const float* inputLeft, const float* inputRight
     const auto gains = advanceGains();
     const auto dryLeft = takeInput (inputLeft, numSamples);
     const auto dryRight = takeInput (inputRight, numSamples);
-    Chunk wetLeft, wetRight;
+    const auto pingPong = isOn (BPING);
+    const auto keepApart = isOn (BSTEREO) && ! pingPong;
+    const auto useBoth = keepApart || pingPong;
 
-    if (const auto pingPong = isOn (BPING); pingPong || ! isOn (BSTEREO))
-    {
-        wetLeft = runChannel (channels[left], scaled (sum (dryLeft, dryRight), gain[inputGain] * 0.5f), numSamples);
-        wetRight = pingPong ? runChannel (channels[right], {}, numSamples) : wetLeft;
-    }
-    else
-    {
-        wetLeft = runChannel (channels[left], scaled (dryLeft, gain[inputGain]), numSamples);
-        wetRight = runChannel (channels[right], scaled (dryRight, gain[inputGain]), numSamples);
-    }
+    Channel::Job jobs[] { { channels[left], (keepApart ? dryLeft : (dryLeft + dryRight) * 0.5f) * gain[inputGain] },
+                          { channels[right], keepApart ? dryRight * gain[inputGain] : Chunk {} } };
+    Channel::processTogether ({ jobs, useBoth ? 2u : 1u }, numSamples);
 
-    mixOutput (left, dryLeft.data(), wetLeft.data(), gains, outputLeft, numSamples);
-    mixOutput (right, dryRight.data(), wetRight.data(), gains, outputRight, numSamples);
-    dryRingIndex = static_cast<std::uint8_t> (dryRingIndex + numSamples);
+    const auto& wetLeft = jobs[left].samples;
+    const auto& wetRight = jobs[useBoth ? right : left].samples;
+    copyChunk (mixWithDry (left, dryLeft, wetLeft, gains, numSamples).data(), outputLeft, numSamples);
+    copyChunk (mixWithDry (right, dryRight, wetRight, gains, numSamples).data(), outputRight, numSamples);
 }
 
 void DelayEngine::processMonoChunked (const float* input, float* output, int numSamples) noexcept

@@ -3,7 +3,6 @@
 #include "engine/Float4.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace delaycore
 {
@@ -28,10 +27,10 @@ std::size_t getPosition (std::uint64_t phase) noexcept
     return (phase >> (fractionBits - positionBits)) % InterpolationTable::numPositions;
 }
 
-Float4 multiplyTaps (const float* samples, const float* row) noexcept
+float interpolate (const float* samples, const float* row) noexcept
 {
     const auto product = [&] (int tap) { return Float4::load (samples + tap) * Float4::load (row + tap); };
-    return (product (0) + product (4)) + (product (8) + product (12));
+    return ((product (0) + product (4)) + (product (8) + product (12))).sum();
 }
 } // namespace
 
@@ -89,26 +88,32 @@ std::array<std::span<float>, 2> DelayLine::getNewest (int count) noexcept
 
 int DelayLine::writeClocked (const float* input, int numSamples) noexcept
 {
-    std::copy_n (input, numSamples, writeHistory.begin() + numTaps);
+    auto* history = writeHistory.data();
+    copyChunk (input, history + numTaps, numSamples);
 
     const float gains[] { clockModGain[0], clockModGain[1] };
     const auto end = static_cast<std::uint64_t> (numSamples) * oneSample;
     auto phase = writePhase;
     auto index = writeIndex;
-    int count = 0;
 
-    for (; phase < end; phase += phaseIncrement, ++index, ++count)
-        buffer[index] = multiplyTaps (&writeHistory[phase / oneSample], table.getRow (getPosition (phase))).sum()
-                        * gains[index & 1];
+    for (; phase < end; phase += phaseIncrement, ++index)
+        buffer[index] =
+            interpolate (history + phase / oneSample, table.getRow (getPosition (phase))) * gains[index & 1];
 
+    const auto count = static_cast<std::uint16_t> (index - writeIndex);
     writePhase = phase - end;
     writeIndex = index;
-    std::memmove (writeHistory.data(), writeHistory.data() + numSamples, numTaps * sizeof (float));
+
+    for (int tap = 0; tap < numTaps; tap += 4)
+        Float4::load (history + numSamples + tap).store (history + tap);
+
     return count;
 }
 
 void DelayLine::readClocked (float* output, int numSamples) noexcept
 {
+    // Each change of level enters as a band-limited impulse, and the integrator sums these back into a staircase.
+    // The pending impulses stay in registers: shifted through memory, every load would wait on the stores before it.
     auto s0 = Float4::load (&readAccumulators[0]), s1 = Float4::load (&readAccumulators[4]);
     auto s2 = Float4::load (&readAccumulators[8]), s3 = Float4::load (&readAccumulators[12]);
     auto phase = readPhase;
@@ -120,7 +125,7 @@ void DelayLine::readClocked (float* output, int numSamples) noexcept
         for (; phase < oneSample; phase += phaseIncrement, ++index)
         {
             const auto sample = buffer[index] + clockLeak[(index + 1) & 1];
-            const auto step = Float4::all (sample - previous);
+            const Float4 step = sample - previous;
             const auto* row = table.getRow (getPosition (phase));
             previous = sample;
 
@@ -132,10 +137,10 @@ void DelayLine::readClocked (float* output, int numSamples) noexcept
 
         phase -= oneSample;
         output[i] = level = level * decay + s0.first();
-        s0 = s0.shiftIn (s1);
-        s1 = s1.shiftIn (s2);
-        s2 = s2.shiftIn (s3);
-        s3 = s3.shiftIn (Float4::all (0));
+        s0 = s0.stepForward (s1);
+        s1 = s1.stepForward (s2);
+        s2 = s2.stepForward (s3);
+        s3 = s3.stepForward (0.0f);
     }
 
     s0.store (&readAccumulators[0]);

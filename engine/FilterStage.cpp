@@ -76,13 +76,8 @@ void setNumerator (FilterStage& stage, Polynomial numerator, float scale) noexce
 
 void FilterStage::process (const float* input, float* output, int numSamples) noexcept
 {
-    // A local copy cannot alias the output, so it stays in registers.
-    auto stage = *this;
-
     for (int i = 0; i < numSamples; ++i)
-        output[i] = stage.processSample (input[i]);
-
-    *this = stage;
+        output[i] = processSample (input[i]);
 }
 
 void FilterStage::design (int type, float frequency, float q, float gainDb) noexcept

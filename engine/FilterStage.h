@@ -2,11 +2,32 @@
 
 namespace delaycore
 {
-/** A second-order filter section in direct form I, with its designers. It belongs to the audio thread.
+/** A second-order section in direct form I, on floats or on vectors of them. */
+template <typename Sample>
+struct Biquad
+{
+    Sample processSample (Sample x) noexcept
+    {
+        const auto y = b0 * x + b1 * x1 + b2 * x2 + a1 * y1 + a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+
+    /** The feedback terms are added, so their signs are the opposite of the textbook's. */
+    Sample a1 = 0.0f, a2 = 0.0f;
+    Sample b0 = 1.0f, b1 = 0.0f, b2 = 0.0f;
+    Sample x1 = 0.0f, x2 = 0.0f;
+    Sample y1 = 0.0f, y2 = 0.0f;
+};
+
+/** One of a channel's filters, with its designers. It belongs to the audio thread.
 
     Frequencies are fractions of the sample rate, and every design holds them at or below maxFrequency.
 */
-struct FilterStage
+struct FilterStage : Biquad<float>
 {
     enum DesignType : int
     {
@@ -30,16 +51,6 @@ struct FilterStage
 
     void clearState() noexcept { x1 = x2 = y1 = y2 = 0; }
 
-    float processSample (float x) noexcept
-    {
-        const auto y = b0 * x + b1 * x1 + b2 * x2 + a1 * y1 + a2 * y2;
-        x2 = x1;
-        x1 = x;
-        y2 = y1;
-        y1 = y;
-        return y;
-    }
-
     /** Input and output may be the same block. */
     void process (const float* input, float* output, int numSamples) noexcept;
 
@@ -50,11 +61,5 @@ struct FilterStage
        dB, and a type without a resonant form gives the low-pass.
     */
     void designResonant (int type, float frequency, float q) noexcept;
-
-    /** The feedback terms are added, so their signs are the opposite of the textbook's. */
-    float a1 = 0, a2 = 0;
-    float b0 = 1, b1 = 0, b2 = 0;
-    float x1 = 0, x2 = 0;
-    float y1 = 0, y2 = 0;
 };
 } // namespace delaycore

@@ -82,12 +82,15 @@ std::unique_ptr<DelayEngine> makeBusyEngine (float delayMs)
     using enum DelayEngine::ParameterIndex;
 
     const std::pair<int, float> settings[] {
-        { BDELAY, delayMs }, { BSTEREO, 1 }, { BFB, 0.9f },
-        { BFLTON, 1 }, { BCUTOFF, 6000 }, { BQ, 0.3f }, { BHP, 120 }, { BHPQ, 0.2f },
-        { BARTIFACTS, 1 }, { BDRIVE, 0.5f }, { BNOISE, 0.3f }, { BCLKAD, 0.3f },
-        { BMODULATION, 1 }, { BLFOMOD, 0.3f }, { BLFOSPREAD, 90 },
-        { BLFOSHAPE, static_cast<float> (DelayEngine::LfoShape::sine) },
-        { BSQMODE, 1 }, { BSTEP2, 0 }
+        { BDELAY, delayMs }, { BSTEREO, 1 },
+        { BFB, 0.9f },       { BFLTON, 1 },
+        { BCUTOFF, 6000 },   { BQ, 0.3f },
+        { BHP, 120 },        { BHPQ, 0.2f },
+        { BARTIFACTS, 1 },   { BDRIVE, 0.5f },
+        { BNOISE, 0.3f },    { BCLKAD, 0.3f },
+        { BMODULATION, 1 },  { BLFOMOD, 0.3f },
+        { BLFOSPREAD, 90 },  { BLFOSHAPE, static_cast<float> (DelayEngine::LfoShape::sine) },
+        { BSQMODE, 1 },      { BSTEP2, 0 }
     };
 
     auto engine = std::make_unique<DelayEngine>();

@@ -121,7 +121,10 @@ void Channel::processTogether (std::span<Job> jobs, int numSamples, Noise noise)
     }
 
     for (auto& job : jobs)
-        job.numClocked = job.channel.writeAndClip (job.samples, numSamples);
+        job.numClocked = job.channel.writeClocked (job.samples.data(), numSamples);
+
+    for (auto& job : jobs)
+        job.channel.clipNewest (job.numClocked);
 
     for (auto& job : jobs)
     {
@@ -204,15 +207,11 @@ void Channel::addSignalNoise (float* samples, int numSamples) noexcept
     noiseState = state;
 }
 
-int Channel::writeAndClip (const Chunk& samples, int numSamples) noexcept
+void Channel::clipNewest (int numClocked) noexcept
 {
-    const auto numClocked = writeClocked (samples.data(), numSamples);
-
     for (const auto run : getNewest (numClocked))
         if (! run.empty())
             clipper.process (run);
-
-    return numClocked;
 }
 
 void Channel::updateClockLeak() noexcept

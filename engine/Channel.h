@@ -99,7 +99,7 @@ private:
     static void filterOutput (Job& first, Job& last, int numSamples) noexcept;
 
     void smoothSettings() noexcept;
-    int writeAndClip (const Chunk& samples, int numSamples) noexcept;
+    void clipNewest (int numClocked) noexcept;
     void updateClockLeak() noexcept;
     void retune (ResonantStage& stage, Tuning wanted) const noexcept;
 

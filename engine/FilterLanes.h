@@ -42,8 +42,14 @@ public:
 
     void writeBack() noexcept
     {
-        for (std::size_t i = 0; i < frames.size(); ++i)
-            split (frames[i], first[i], second[i]);
+        // Whole vectors, because a vector load stalls on lanes that were stored one by one.
+        for (std::size_t i = 0; i < frames.size(); i += 4)
+        {
+            const auto early = Float4::pick<0, 1, 0, 1> (frames[i], frames[i + 1]);
+            const auto late = Float4::pick<0, 1, 0, 1> (frames[i + 2], frames[i + 3]);
+            Float4::pick<0, 2, 0, 2> (early, late).store (&first[i]);
+            Float4::pick<1, 3, 1, 3> (early, late).store (&second[i]);
+        }
     }
 
 private:

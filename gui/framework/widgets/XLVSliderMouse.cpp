@@ -177,8 +177,8 @@ int XLVSlider::getThumbIndexAt (const MouseEvent& e)
 
     const auto mouse = (float) (isVertical() ? e.y : e.x);
     const auto towardsMaximum = isVertical() ? -thumbSeparation : thumbSeparation;
-    const auto distanceToMinimum = std::abs (getThumbPosition (getMinValue()) - towardsMaximum - mouse);
-    const auto distanceToMaximum = std::abs (getThumbPosition (getMaxValue()) + towardsMaximum - mouse);
+    const auto distanceToMinimum = std::abs (getThumbPosition (getMinValue()) - mouse - towardsMaximum);
+    const auto distanceToMaximum = std::abs (getThumbPosition (getMaxValue()) - mouse + towardsMaximum);
     return distanceToMinimum >= distanceToMaximum ? maximumThumb : minimumThumb;
 }
 } // namespace juce

@@ -143,7 +143,6 @@ private:
     TextEditor valueEditor;
     int editingThumb = onlyThumb;
     bool fineDragActive = false;
-    bool dragIgnored = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (XLVSlider)
 };

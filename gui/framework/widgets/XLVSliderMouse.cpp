@@ -47,9 +47,8 @@ void XLVSlider::mouseDown (const MouseEvent& e)
     if (isReset)
         resetToDefault();
 
-    dragIgnored = isReset && ! altClickResets;
-
-    if (! dragIgnored)
+    // `Slider` ignores the drag of a press that it never saw, so a ctrl-click stays at the default.
+    if (! isReset || altClickResets)
         Slider::mouseDown (e);
 
     editingThumb = getThumbIndexAt (e);
@@ -64,8 +63,7 @@ void XLVSlider::mouseDrag (const MouseEvent& e)
     if (e.mods.isShiftDown() != fineDragActive)
         applyDragSensitivity (e.mods.isShiftDown());
 
-    if (! dragIgnored)
-        Slider::mouseDrag (e);
+    Slider::mouseDrag (e);
 }
 
 void XLVSlider::mouseUp (const MouseEvent& e)

@@ -213,6 +213,15 @@ TEST_F (Sliders, TypingEditsTheNearerOfTwoThumbsAndATieGoesToTheMaximum)
     EXPECT_EQ (Range (slider.getMinValue(), slider.getMaxValue()), Range (75.0, 75.0)) << "the other is not nudged";
 }
 
+TEST_F (Sliders, TwoThumbsHaveNoSingleValueToReset)
+{
+    useTwoThumbs (Slider::TwoValueHorizontal);
+    const test::HeldKeys ctrl (ModifierKeys::ctrlModifier);
+    test::click (slider);
+
+    EXPECT_EQ ((double) slider.getValueObject().getValue(), 20.0);
+}
+
 TEST_F (Sliders, ThumbOnlyHitsLieAroundTheThumbsInEitherOrientation)
 {
     slider.thumbOnlyHit = true;

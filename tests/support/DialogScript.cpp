@@ -38,7 +38,11 @@ juce::StringArray getItemTexts (juce::Component& menu)
     juce::StringArray texts;
 
     for (auto* item : menu.getChildren())
-        texts.add (item->getAccessibilityHandler()->getTitle());
+    {
+        const auto* handler = item->getAccessibilityHandler();
+        const auto isDisabled = handler->getRole() == juce::AccessibilityRole::ignored;
+        texts.add (isDisabled ? juce::String() : handler->getTitle());
+    }
 
     return texts;
 }

@@ -9,13 +9,18 @@ namespace
 {
 constexpr int refreshIntervalMs = 33;
 
-bool wasJustDoubleClicked (const Component& component)
+/** The latest press of the mouse, even if a modal component kept it from its target. */
+struct LastPress
 {
-    const auto mouse = Desktop::getInstance().getMainMouseSource();
+    bool makesDoubleClickWith (const LastPress& first) const
+    {
+        return number != first.number && (time - first.time).inMilliseconds() < MouseEvent::getDoubleClickTimeout();
+    }
 
-    return mouse.getNumberOfMultipleClicks() >= 2
-           && component.getScreenBounds().contains (mouse.getLastMouseDownPosition().roundToInt());
-}
+    int number = Desktop::getInstance().getMouseButtonClickCounter();
+    Time time = Desktop::getInstance().getMainMouseSource().getLastMouseDownTime();
+    Point<int> screenPosition = Desktop::getInstance().getMainMouseSource().getLastMouseDownPosition().roundToInt();
+};
 } // namespace
 
 PresetBrowserBase::PresetBrowserBase (PresetManagerModel* model) : presetModel (model), presetList (*model) {}
@@ -47,6 +52,7 @@ int PresetBrowserBase::choosePreset (Component& target, int minimumWidth, LookAn
     auto menu = presetMenu;
     menu.setLookAndFeel (menuLook);
 
+    const LastPress opening;
     const SafePointer<Component> self (this);
     const auto itemId = getModalRunner().showMenu (
         std::move (menu), PopupMenu::Options().withTargetComponent (target).withMinimumWidth (minimumWidth));
@@ -54,8 +60,9 @@ int PresetBrowserBase::choosePreset (Component& target, int minimumWidth, LookAn
     if (self == nullptr)
         return 0;
 
-    // The menu swallows the second click of a double click, unless that lasts long enough for it to close.
-    if (itemId == 0 && wasJustDoubleClicked (getNameLabel()))
+    // The menu swallows the second click of a double click, unless that click lasts long enough for it to close.
+    if (const LastPress closing; itemId == 0 && closing.makesDoubleClickWith (opening)
+                                 && getNameLabel().getScreenBounds().contains (closing.screenPosition))
         getNameLabel().showEditor();
 
     presetList.loadItem (itemId);

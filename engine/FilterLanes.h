@@ -36,8 +36,8 @@ public:
 
         split (stage.x1, a.x1, b.x1);
         split (stage.x2, a.x2, b.x2);
-        split (stage.y1, a.y1, b.y1);
-        split (stage.y2, a.y2, b.y2);
+        split (stage.y1.clamped (-maxState, maxState), a.y1, b.y1);
+        split (stage.y2.clamped (-maxState, maxState), a.y2, b.y2);
     }
 
     void writeBack() noexcept
@@ -53,6 +53,11 @@ public:
     }
 
 private:
+    /** Above anything a signal can cause. At low sample rates, repeated jumps in frequency can pump a filter up without
+        end, and from infinity it would never return.
+    */
+    static constexpr float maxState = 1.0e12f;
+
     static void split (Float4 both, float& a, float& b) noexcept
     {
         a = both.first();

@@ -26,6 +26,19 @@ TEST (EngineRates, TheEchoIsHeardFromOneKilohertzToOneAndAHalfMegahertz)
     }
 }
 
+TEST (EngineRates, JumpsOfAFilterCannotPumpItToInfinity)
+{
+    // At this rate nothing smooths the jumps, and each one multiplies what the last left ringing.
+    constexpr float sampleRate = 4000;
+    const auto engine = makeEngine ({ { BFLTON, 1 }, { BDELAY, 50 } }, sampleRate);
+
+    for (int jump = 0; jump < 200; ++jump)
+    {
+        engine->setParameter (BCUTOFF, jump % 2 == 0 ? 20.0f : 20000.0f);
+        ASSERT_TRUE (isFinite (playMono (*engine, sine (500, 0.5f, 4, sampleRate)))) << jump;
+    }
+}
+
 TEST (EngineRates, TheClockTicksAtLeastOnceIn127Samples)
 {
     constexpr float sampleRate = 1500000;

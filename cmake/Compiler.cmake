@@ -20,7 +20,8 @@ add_library(drovanel_options INTERFACE)
 target_include_directories(drovanel_options INTERFACE "${PROJECT_SOURCE_DIR}")
 
 if(MSVC)
-    target_compile_options(drovanel_options INTERFACE /W4 /utf-8 $<$<BOOL:${DROVANEL_WARNINGS_AS_ERRORS}>:/WX>)
+    # C4324 reports the padding that an alignas asks for.
+    target_compile_options(drovanel_options INTERFACE /W4 /wd4324 /utf-8 $<$<BOOL:${DROVANEL_WARNINGS_AS_ERRORS}>:/WX>)
 else()
     target_compile_options(drovanel_options INTERFACE
         -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Woverloaded-virtual -Wnon-virtual-dtor

@@ -5,7 +5,7 @@
 namespace host
 {
 EditorWindow::EditorWindow (juce::AudioProcessor& plugin)
-    : juce::DocumentWindow (plugin.getName(), juce::Colours::black, minimiseButton | closeButton)
+    : juce::DocumentWindow (plugin.getName(), juce::Colours::black, minimiseButton | closeButton, false)
 {
     auto* editor = plugin.createEditorIfNeeded();
 
@@ -19,6 +19,9 @@ EditorWindow::EditorWindow (juce::AudioProcessor& plugin)
     constexpr int topMargin = 60;
     centreWithSize (getWidth(), getHeight());
     setTopLeftPosition (getX(), std::min (getY(), getParentMonitorArea().getY() + topMargin));
+
+    // Only now: a window manager that has seen the window at its default size may put it back to that.
+    addToDesktop();
     setVisible (true);
 }
 

@@ -57,15 +57,15 @@ void VelmorisDrovanelAudioProcessor::createParameters()
 {
     velmoris::addParameters (parameters);
 
+    // JUCE reports a parameter's first notification as a change, whatever the value. Spend it while nobody listens.
     for (auto* parameter : getParameters())
-    {
-        // JUCE reports a parameter's first notification as a change, whatever the value. Spend it while nobody listens.
         parameter->sendValueChangedMessageToListeners (parameter->getValue());
-        parameters.addParameterListener (static_cast<juce::RangedAudioParameter*> (parameter)->paramID, this);
-    }
 
     parameters.state = juce::ValueTree (stateIdentifier);
     loopDivider.emplace (parameters, engine);
+
+    for (auto* parameter : getParameters())
+        parameters.addParameterListener (static_cast<juce::RangedAudioParameter*> (parameter)->paramID, this);
 }
 
 void VelmorisDrovanelAudioProcessor::loadDefaultFactoryPreset()

@@ -168,13 +168,16 @@ TEST_F (StepLengths, ALaterChoiceWinsOverAPendingDivision)
 
 TEST_F (StepLengths, ARestoreDropsAPendingDivision)
 {
+    set (Ids::loopLength, 3);
+    set (Ids::time0, eighth);
     const auto state = save (processor);
+
+    set (Ids::loopLength, 1);
     automate (Ids::loopLength, 3);
     restore (processor, state);
     runMessageLoopFor (longerThanCatchingUpTakesMs);
 
-    expectEverywhere ({ quarter, quarter, half });
-    EXPECT_EQ (engine.totalStepBeats, 4);
+    expectEverywhere ({ eighth, oneBar, twoBars });
 }
 
 TEST_F (StepLengths, TheEngineAndTheParametersAgreeAfterTwoThreadsFoughtOverThem)

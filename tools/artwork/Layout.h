@@ -9,9 +9,12 @@ namespace artwork::layout
 constexpr Box closedPanel { 0, 0, 1248, 616 }, openPanel { 0, 0, 1248, 858 };
 
 constexpr Box logoDivider { 86, 36, 1, 24 };
-constexpr Box presetField { 295, 29, 465, 40 }, presetDivider { 665, 38, 1, 22 };
-constexpr Box loopLengthField { 1010, 29, 133, 40 };
+constexpr Box presetField { 295, 28, 465, 41 }, presetDivider { 665, 37, 1, 23 };
+constexpr Box loopLengthField { 1010, 28, 133, 41 };
 constexpr Box bypassButton { 796, 34, 71, 25 }, bypassGlow { 771, 9, 122, 77 };
+
+/** At the foot of its button, which brings it level with the rest of the top bar. */
+constexpr Box bypassKey { 796, 36, 71, 23 };
 
 constexpr Box sequencerView { -31, 73, 1308, 134 };
 constexpr Box sequencerTrough = Box::around (sequencerView.centre(), sequencerView.width, 46);

@@ -36,12 +36,12 @@ Shape powerSymbol (Point switchCorner)
 
 Shape bypassKey()
 {
-    return roundedBox (layout::bypassButton, cornerRadius);
+    return roundedBox (layout::bypassKey, cornerRadius);
 }
 
 Shape bypassWord()
 {
-    return lettering ("BYPASS", Box::around (layout::bypassButton.centre(), 51, 9), 1.3, 3.3);
+    return lettering ("BYPASS", Box::around (layout::bypassKey.centre(), 51, 9), 1.3, 3.3);
 }
 } // namespace
 

@@ -168,16 +168,13 @@ TEST_F (StepLengths, ALaterChoiceWinsOverAPendingDivision)
 
 TEST_F (StepLengths, ARestoreDropsAPendingDivision)
 {
-    set (Ids::loopLength, 3);
-    set (Ids::time0, eighth);
-    const auto state = save (processor);
-
-    set (Ids::loopLength, 1);
+    // The state agrees with every parameter as it stands, so no listener hears of it.
     automate (Ids::loopLength, 3);
-    restore (processor, state);
+    restore (processor,
+             toStateBlock ("<velmoris_drovanel><PARAM id='paramLoopLength' value='3'/></velmoris_drovanel>"));
     runMessageLoopFor (longerThanCatchingUpTakesMs);
 
-    expectEverywhere ({ eighth, oneBar, twoBars });
+    expectEverywhere ({ quarter, quarter, half });
 }
 
 TEST_F (StepLengths, TheEngineAndTheParametersAgreeAfterTwoThreadsFoughtOverThem)

@@ -100,6 +100,14 @@ private:
         float fontHeight;
     };
 
+    struct FilterSetting
+    {
+        bool operator== (const FilterSetting&) const = default;
+
+        float cutoffHz = 0.0f, resonance = 0.0f;
+        juce::Colour colour;
+    };
+
     struct KnobLooks
     {
         std::unique_ptr<DrovanelLookAndFeel> body, glow;
@@ -172,6 +180,7 @@ private:
     // The filter display
     void setupFilterDisplay();
     void updateFilterCurves();
+    void showFilter (int band, const FilterSetting&);
     void onFilterFrequencyChanged (int band, float hz);
     void onFilterResonanceChanged (int band, float value, bool relative);
 
@@ -185,6 +194,7 @@ private:
     bool advancedPanelOpen = false;
     const juce::Label* captionUnderMouse = nullptr;
     juce::String pendingHint;
+    std::array<FilterSetting, 2> shownFilters;
 
     juce::SharedResourcePointer<velmoris::Typefaces> typefaces;
     const juce::Font regularFont { typefaces->regular };

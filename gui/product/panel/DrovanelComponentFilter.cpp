@@ -3,31 +3,14 @@
 #include "gui/product/ParameterAccess.h"
 #include "processor/product/ParameterIds.h"
 
+#include <utility>
+
 using namespace velmoris;
 
 namespace
 {
 constexpr double qWithoutResonance = 0.707;
 constexpr double qPerResonance = 2.793;
-
-void showFilter (DrovanelEQComponent& display, int band, float cutoffHz, float resonance, juce::Colour colour)
-{
-    using Coefficients = XLVEQComponent::Coefficients;
-
-    constexpr auto sampleRate = XLVEQComponent::referenceSampleRate;
-    const auto isHighPass = band == DrovanelEQComponent::highPassBand;
-    const auto q = qWithoutResonance + qPerResonance * resonance;
-
-    // The handle's height shows the resonance itself, not the Q.
-    display.setBandCurve (band,
-                          { .frequency = cutoffHz,
-                            .q = resonance,
-                            .type = isHighPass ? XLVEQComponent::highPass : XLVEQComponent::lowPass },
-                          colour,
-                          isHighPass ? Coefficients::makeHighPass (sampleRate, cutoffHz, q)
-                                     : Coefficients::makeLowPass (sampleRate, cutoffHz, q),
-                          nullptr);
-}
 
 void configure (XLVEQOptions& options)
 {
@@ -79,10 +62,31 @@ void DrovanelComponent::updateFilterCurves()
 {
     const auto colour = bypassed ? palette::grey : palette::lightPurple;
 
-    showFilter (filterDisplay, DrovanelEQComponent::highPassBand, processor.highPassFrequencyDisplay,
-                processor.highPassResonanceDisplay, colour);
-    showFilter (filterDisplay, DrovanelEQComponent::lowPassBand, processor.lowPassFrequencyDisplay,
-                processor.lowPassResonanceDisplay, colour);
+    showFilter (DrovanelEQComponent::highPassBand,
+                { processor.highPassFrequencyDisplay, processor.highPassResonanceDisplay, colour });
+    showFilter (DrovanelEQComponent::lowPassBand,
+                { processor.lowPassFrequencyDisplay, processor.lowPassResonanceDisplay, colour });
+}
+
+void DrovanelComponent::showFilter (int band, const FilterSetting& filter)
+{
+    if (std::exchange (shownFilters[(size_t) band], filter) == filter)
+        return;
+
+    using Coefficients = XLVEQComponent::Coefficients;
+
+    constexpr auto sampleRate = XLVEQComponent::referenceSampleRate;
+    const auto isHighPass = band == DrovanelEQComponent::highPassBand;
+    const auto q = qWithoutResonance + qPerResonance * filter.resonance;
+    const auto coefficients = isHighPass ? Coefficients::makeHighPass (sampleRate, filter.cutoffHz, q)
+                                         : Coefficients::makeLowPass (sampleRate, filter.cutoffHz, q);
+
+    XLVEQComponent::BandSettings bandSettings;
+    bandSettings.type = isHighPass ? XLVEQComponent::highPass : XLVEQComponent::lowPass;
+    bandSettings.frequency = filter.cutoffHz;
+    bandSettings.q = filter.resonance; // The handle's height shows the resonance, not the Q.
+
+    filterDisplay.setBandCurve (band, bandSettings, filter.colour, coefficients, nullptr);
 }
 
 void DrovanelComponent::onFilterFrequencyChanged (int band, float hz)

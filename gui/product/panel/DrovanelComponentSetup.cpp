@@ -35,6 +35,9 @@ void DrovanelComponent::setupImagesAndPanels()
     productLogo.setImage (DROVANEL_PICTURE (Drovanel_Logo_Idle));
     bypassGlow.setImage (DROVANEL_PICTURE (Bypassed_Bypass_Icon_Activated));
 
+    // Scaled once, rather than under every move of the playhead and the meters.
+    background.setBufferedToImage (true);
+
     // The panel takes the clicks on the tabs itself.
     background.setInterceptsMouseClicks (false, false);
     modulationTabImage.setInterceptsMouseClicks (false, false);

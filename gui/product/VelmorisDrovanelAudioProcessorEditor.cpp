@@ -43,8 +43,8 @@ VelmorisDrovanelAudioProcessorEditor::VelmorisDrovanelAudioProcessorEditor (Velm
 
 VelmorisDrovanelAudioProcessorEditor::~VelmorisDrovanelAudioProcessorEditor()
 {
-    // Its popup holds on to the default look-and-feel, which may go with this editor.
-    sizeComboBox.hidePopup();
+    // An open menu holds on to the default look-and-feel, which may go with this editor before the base gets its turn.
+    juce::PopupMenu::dismissAllActiveMenus();
     pluginSettings.save();
 }
 

@@ -10,8 +10,8 @@ namespace velmoris
 class SharedDefaultLookAndFeel
 {
 public:
-    SharedDefaultLookAndFeel() { juce::LookAndFeel::setDefaultLookAndFeel (&look); }
-    ~SharedDefaultLookAndFeel() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
+    SharedDefaultLookAndFeel();
+    ~SharedDefaultLookAndFeel();
 
 private:
     DefaultLookAndFeel look;

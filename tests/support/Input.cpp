@@ -76,6 +76,22 @@ void sendModifiers (int flags, bool down)
     deliverEvents();
 }
 
+/** Now and then a new window lands in the screen's corner, and JUCE hears of it only after the first click. */
+bool putInPlace (const juce::Component& window)
+{
+    const auto handle = reinterpret_cast<::Window> (window.getWindowHandle());
+    juce::Point<int> actual;
+    ::Window child {};
+    XTranslateCoordinates (getDisplay(), handle, DefaultRootWindow (getDisplay()), 0, 0, &actual.x, &actual.y, &child);
+
+    if (actual == windowPosition && window.getScreenPosition() == windowPosition)
+        return true;
+
+    XMoveWindow (getDisplay(), handle, windowPosition.x, windowPosition.y);
+    deliverEvents();
+    return false;
+}
+
 juce::Point<int> centreOf (const juce::Component& target)
 {
     return target.getLocalBounds().getCentre();
@@ -98,6 +114,7 @@ Window::Window (juce::Component& content)
     setVisible (true);
 
     EXPECT_TRUE (waitUntil ([this] { return getPeer()->isFocused(); }));
+    EXPECT_TRUE (waitUntil ([this] { return putInPlace (*this); }));
     deliverEvents();
 }
 

@@ -27,6 +27,7 @@ void VelmorisPresetMenuComponent::createChildren()
     nameLabel.setJustificationType (Justification::left);
     nameLabel.setColour (Label::backgroundColourId, Colours::transparentBlack);
     nameLabel.setColour (Label::outlineColourId, Colours::transparentBlack);
+    nameLabel.setColour (Label::outlineWhenEditingColourId, Colours::transparentBlack);
     nameLabel.addListener (this);
     nameLabel.addMouseListener (this, true);
     addAndMakeVisible (nameLabel);
@@ -57,6 +58,14 @@ void VelmorisPresetMenuComponent::buttonClicked (Button* button)
         loadPreviousPreset();
     else if (button == nextButton.get())
         loadNextPreset();
+}
+
+void VelmorisPresetMenuComponent::editorShown (Label*, TextEditor& editor)
+{
+    // Keeps the name where the label drew it; an editor would start it at the top.
+    editor.setBorder (nameLabel.getBorderSize());
+    editor.setIndents (0, 0);
+    editor.setJustification (Justification::centredLeft);
 }
 
 void VelmorisPresetMenuComponent::editorHidden (Label*, TextEditor& editor)

@@ -32,6 +32,7 @@ private:
 
     void buttonClicked (Button* button) override;
     void labelTextChanged (Label*) override {}
+    void editorShown (Label*, TextEditor& editor) override;
     void editorHidden (Label*, TextEditor& editor) override;
 
     void fillPresetMenu (XLV::PresetList& list, PopupMenu& menu) override;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tests/plugin/Probes.h"
 #include "tests/plugin/Snapshot.h"
 #include "tests/support/MessageLoop.h"
 #include "tools/host/EditorWindow.h"
-#include "tools/host/HostedPlugin.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +23,21 @@ inline int countPurplePixels (const juce::Image& image)
     return count;
 }
 
-/** Opens the module's editor in a window, waits for it to appear on the screen at the medium size, and closes it. */
+/** Opens the editor of a plug-in that is playing, sees it appear at the medium size and follow a parameter, and
+    closes it.
+*/
 inline void expectEditorToShow (host::HostedPlugin& plugin)
 {
     host::EditorWindow window (plugin.getInstance());
+    const auto isLit = [&] { return countPurplePixels (takeSnapshot (window)) > 1000; };
 
-    EXPECT_TRUE (waitUntil ([&] { return countPurplePixels (takeSnapshot (window)) > 1000; }));
+    EXPECT_TRUE (waitUntil (isLit));
     EXPECT_EQ (window.getContentComponent()->getWidth(), 1123);
     EXPECT_EQ (window.getContentComponent()->getHeight(), 554);
+
+    auto& bypass = findParameter (plugin, "Bypass");
+    bypass.setValue (1.0f);
+    EXPECT_TRUE (waitUntil ([&] { return ! isLit(); }));
+    bypass.setValue (0.0f);
 }
 } // namespace test

@@ -1,6 +1,7 @@
 #include "tests/plugin/EditorCheck.h"
 #include "tests/plugin/Probes.h"
 #include "tests/windows/References.h"
+#include "tools/host/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,7 @@ TEST_F (Windows, ShowsItsEditorAndWritesItsSettingsInThePerUserFolder)
                                   .getChildFile ("Velmoris/Velmoris Drovanel/plugin.settings");
     ASSERT_FALSE (settingsFile.exists());
 
+    const host::Player player (plugin);
     test::expectEditorToShow (plugin);
 
     const auto settings = juce::parseXMLIfTagMatches (settingsFile, "settings");

@@ -10,6 +10,7 @@
 #include "gui/framework/overlays/XLVMidiMappingsComponent.h"
 #include "gui/framework/presets/PresetMenuComponent.h"
 #include "gui/framework/system/ModalRunner.h"
+#include "gui/framework/system/RepaintWatchdog.h"
 #include "gui/framework/widgets/XLVSimpleImageButton.h"
 #include "gui/framework/widgets/XLVSlider.h"
 #include "gui/framework/widgets/XLVTempoBoxComponent.h"
@@ -132,6 +133,10 @@ private:
     juce::File chooseFile (const XLV::UserFileModel&, const juce::String& title, int modeFlags);
 
     juce::HashMap<int, GuiSizeOption> guiSizeOptions;
+
+#if JUCE_WINDOWS
+    XLV::RepaintWatchdog repaintWatchdog { *this };
+#endif
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (XLVAudioProcessorEditorBase)
 };

@@ -105,6 +105,7 @@ TEST_F (ProductEditor, MayBeClosedUnderAnyOfItsMenus)
 {
     for (const auto opener : { spot::size, spot::info, spot::Point (450, 50) })
     {
+        SCOPED_TRACE (opener.toString());
         open();
 
         test::DialogScript script;
@@ -112,7 +113,7 @@ TEST_F (ProductEditor, MayBeClosedUnderAnyOfItsMenus)
         click (opener);
         script.finish();
 
-        EXPECT_EQ (editor, nullptr);
+        EXPECT_TRUE (editor == nullptr);
         close();
     }
 }

@@ -364,6 +364,22 @@ TEST_F (FilterSection, DragsAndTheWheelReachTheFourParameters)
     }
 }
 
+TEST_F (FilterSection, CurveHasTheFiltersGainAtEachCutOff)
+{
+    set (ids::highPassResonance, 0.4f);
+    refresh();
+    const auto image = display->createComponentSnapshot (display->getLocalBounds());
+
+    const auto isOnCurve = [&] (float hz, float gain)
+    { return ! image.getPixelAt ((int) display->frequencyToX (hz), (int) display->gainToY (gain)).isTransparent(); };
+
+    // At its cut-off a second-order filter's gain is its Q, and the other filter is far enough away.
+    EXPECT_TRUE (isOnCurve (100, 0.707f + 2.793f * 0.4f));
+    EXPECT_TRUE (isOnCurve (5000, 0.707f));
+    EXPECT_TRUE (isOnCurve (1000, 1.0f));
+    EXPECT_FALSE (isOnCurve (100, 0.707f));
+}
+
 TEST_F (FilterSection, PressedHandleFollowsAutomationWithoutRoundingIt)
 {
     test::click (*display, handle (highPass));

@@ -124,6 +124,19 @@ Window::~Window()
     deliverEvents();
 }
 
+void Window::waitUntilResized() const
+{
+    const auto hasContentsSize = [this]
+    {
+        XWindowAttributes actual {};
+        XGetWindowAttributes (getDisplay(), reinterpret_cast<::Window> (getWindowHandle()), &actual);
+        return juce::Rectangle (actual.width, actual.height) == getChildComponent (0)->getBounds();
+    };
+
+    EXPECT_TRUE (waitUntil (hasContentsSize));
+    deliverEvents();
+}
+
 void Window::childBoundsChanged (juce::Component* content)
 {
     setSize (content->getWidth(), content->getHeight());

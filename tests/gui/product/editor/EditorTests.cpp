@@ -31,7 +31,7 @@ protected:
         script.chooseItem ({ name });
         click (spot::size);
         script.finish();
-        test::deliverMessages();
+        window->waitUntilResized();
     }
 
     void moveEveryAutomatableParameter (float normalisedValue) const

@@ -10,6 +10,7 @@
 #include "engine/SampleRing.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -56,6 +57,9 @@ public:
     /** Divides the loop among the segments; call it after changing stepOn or loopLengthIndex. */
     void updateStepTiming() noexcept;
 
+    /** Prints the line that updateStepTiming() has left for standard output, if any. This locks, and may block. */
+    void printDiagnostic() noexcept;
+
     /** Sets both channels' clocks for the next chunk, of 1 to maxChunkSize samples. */
     void updateControl (int numSamples) noexcept;
 
@@ -80,6 +84,9 @@ public:
     std::array<Relaxed<bool>, 2> stepOn { true, true };
     Relaxed<int> loopLengthIndex = 1;
     Relaxed<double> tempo = 120;
+
+    /** For an owner that changes the step timing on the audio thread, and so calls printDiagnostic() from another. */
+    Relaxed<bool> defersDiagnostic = false;
 
     /** The place in the loop, one turn being one loop, and its advance per sample. The owner keeps both with the host.
      */
@@ -135,6 +142,9 @@ private:
     delaycore::InterpolationTable interpolationTable;
     std::array<Channel, 2> channels { Channel (interpolationTable), Channel (interpolationTable) };
     Relaxed<float> sampleRate = Channel::defaultSampleRate;
+
+    /** The last inverted pair of boundaries that has yet to be printed, the first in the upper half; or 0. */
+    std::atomic<std::uint64_t> unreportedBoundaries = 0;
 
     std::array<Relaxed<float>, 3> stepFactor { 1.0f, 1.0f, 1.0f };
     Relaxed<float> glideCoefficient;

@@ -96,11 +96,20 @@ void DelayEngine::updateStepTiming() noexcept
     // Without step 2, step 1 ends on the full turn, which wraps.
     if (secondStart < firstStart)
     {
-        std::printf ("special case: 0x%08X 0x%08X\n", firstStart, secondStart);
+        unreportedBoundaries = std::uint64_t { firstStart } << 32 | secondStart;
         secondStart = UINT32_MAX;
     }
 
     stepBoundaries = { firstStart, secondStart };
+
+    if (! defersDiagnostic)
+        printDiagnostic();
+}
+
+void DelayEngine::printDiagnostic() noexcept
+{
+    if (const auto pair = unreportedBoundaries.exchange (0); pair != 0)
+        std::printf ("special case: 0x%08X 0x%08X\n", static_cast<unsigned> (pair >> 32), static_cast<unsigned> (pair));
 }
 
 float DelayEngine::advanceSequencer (int numSamples) noexcept

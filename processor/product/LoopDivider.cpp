@@ -36,6 +36,7 @@ LoopDivider::LoopDivider (juce::AudioProcessorValueTreeState& parameters, DelayE
     if (juce::MessageManager::existsAndIsCurrentThread())
         messageThread = juce::Thread::getCurrentThreadId();
 
+    engine.defersDiagnostic = true;
     startTimer (catchUpPeriodMs);
 }
 
@@ -161,6 +162,7 @@ LoopDivider::Division LoopDivider::updateParameters()
 void LoopDivider::timerCallback()
 {
     messageThread = juce::Thread::getCurrentThreadId();
+    engine.printDiagnostic();
 
     if (division.load().status != Status::parametersBehind)
         return;

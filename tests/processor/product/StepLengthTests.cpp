@@ -141,6 +141,17 @@ TEST_F (StepLengths, AutomationReachesTheEngineAndASaveAtOnceAndTheParametersLat
 }
 
 // A wrapper keeps to itself whatever changes while it delivers a change from the host.
+TEST_F (StepLengths, TheEnginesDiagnosticIsPrintedByTheMessageThread)
+{
+    testing::internal::CaptureStdout();
+    onAudioThread ([this] { set (Ids::pitch2Bypass, 0); });
+    EXPECT_EQ (testing::internal::GetCapturedStdout(), "");
+
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE (waitUntil ([this] { return get (Ids::time2) == 0; }));
+    EXPECT_EQ (testing::internal::GetCapturedStdout(), "special case: 0x80000000 0x00000000\n");
+}
+
 TEST_F (StepLengths, TheHostHearsOfADivisionOutsideTheCallThatCausedIt)
 {
     struct Host : juce::AudioProcessorParameter::Listener

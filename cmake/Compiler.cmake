@@ -43,3 +43,12 @@ if(DROVANEL_SANITIZERS)
     add_compile_options(-fsanitize=${DROVANEL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${DROVANEL_SANITIZERS})
 endif()
+
+# Unoptimised and instrumented, a loop over samples or pixels is too slow to test against.
+function(drovanel_optimise_under_sanitizers target pattern)
+    if(DROVANEL_SANITIZERS)
+        get_target_property(sources ${target} SOURCES)
+        list(FILTER sources INCLUDE REGEX "${pattern}")
+        set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS -O1)
+    endif()
+endfunction()

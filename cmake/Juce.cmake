@@ -58,9 +58,4 @@ if(NOT EXISTS "${JUCE_MODULES_DIR}/juce_graphics/image_formats/pnglib")
     target_link_libraries(drovanel_juce PRIVATE JPEG::JPEG PNG::PNG)
 endif()
 
-# Unoptimised and instrumented, the software renderer is too slow to test against.
-if(DROVANEL_SANITIZERS)
-    get_target_property(sources drovanel_juce SOURCES)
-    list(FILTER sources INCLUDE REGEX "juce_graphics|juce_audio_basics")
-    set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS -O1)
-endif()
+drovanel_optimise_under_sanitizers(drovanel_juce "juce_graphics|juce_audio_basics")

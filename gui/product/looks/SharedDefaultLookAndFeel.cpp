@@ -10,11 +10,15 @@ SharedDefaultLookAndFeel::SharedDefaultLookAndFeel()
     if (! juce::Desktop::canUseSemiTransparentWindows())
         look.setColour (juce::PopupMenu::backgroundColourId, juce::Colour (XLV::MenuColours::background));
 
+    // Menus, dialogs and read-outs then match the panel, whatever fonts the system has.
+    look.setDefaultSansSerifTypeface (typefaces->regular);
+
     juce::LookAndFeel::setDefaultLookAndFeel (&look);
 }
 
 SharedDefaultLookAndFeel::~SharedDefaultLookAndFeel()
 {
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    juce::Typeface::clearTypefaceCache();
 }
 } // namespace velmoris

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/framework/looks/DefaultLookAndFeel.h"
+#include "gui/product/looks/Typefaces.h"
 
 namespace velmoris
 {
@@ -14,6 +15,7 @@ public:
     ~SharedDefaultLookAndFeel();
 
 private:
+    juce::SharedResourcePointer<Typefaces> typefaces;
     DefaultLookAndFeel look;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SharedDefaultLookAndFeel)

@@ -17,7 +17,7 @@ ValueBubble& ValueBubbleHost::createPopupDisplay (juce::Component& widget, const
 
 void ValueBubbleHost::showPopupDisplayOnHover()
 {
-    if (! popupEnabled || juce::Time::getMillisecondCounterHiRes() - lastPopupDismissalMs <= pauseAfterDismissalMs)
+    if (! popupEnabled || juce::Time::getMillisecondCounterHiRes() - lastPopupDismissal <= pauseAfterDismissalMs)
         return;
 
     showPopupDisplay();
@@ -31,7 +31,7 @@ void ValueBubbleHost::dismissPopupDisplay()
     if (popupDisplay == nullptr)
         return;
 
-    lastPopupDismissalMs = juce::Time::getMillisecondCounterHiRes();
+    lastPopupDismissal = juce::Time::getMillisecondCounterHiRes();
     popupDisplay.reset();
 }
 } // namespace XLV

@@ -44,6 +44,6 @@ protected:
 
 private:
     std::unique_ptr<ValueBubble> popupDisplay;
-    double lastPopupDismissalMs = 0.0;
+    double lastPopupDismissal = 0.0;
 };
 } // namespace XLV

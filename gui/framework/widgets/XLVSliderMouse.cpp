@@ -119,8 +119,12 @@ bool XLVSlider::canSetSingleValue() const
 
 void XLVSlider::resetToDefault()
 {
-    if (canSetSingleValue())
-        setValue (getDoubleClickReturnValue(), sendNotificationSync);
+    if (! canSetSingleValue())
+        return;
+
+    // Outside a gesture, a host that is writing automation would not record the change.
+    const ScopedDragNotification gesture (*this);
+    setValue (getDoubleClickReturnValue(), sendNotificationSync);
 }
 
 void XLVSlider::stepValue()

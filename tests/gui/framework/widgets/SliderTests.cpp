@@ -115,6 +115,20 @@ TEST_F (Sliders, DoubleClickResetsOnlyWhenAskedToAndEntryIsOff)
     EXPECT_FALSE (getEditor().isVisible());
 }
 
+TEST_F (Sliders, AResetIsAGestureThatAHostCanRecord)
+{
+    juce::StringArray events;
+    slider.onDragStart = [&] { events.add ("begin"); };
+    slider.onValueChange = [&] { events.add ("change"); };
+    slider.onDragEnd = [&] { events.add ("end"); };
+    test::deliverMessages();
+    events.clear();
+
+    const test::HeldKeys ctrl (ModifierKeys::ctrlModifier);
+    test::click (slider);
+    EXPECT_EQ (events.joinIntoString (" "), "begin change end");
+}
+
 TEST_F (Sliders, ClicksStepAndWrapButDragsDoNot)
 {
     slider.clickToStep = true;

@@ -92,6 +92,30 @@ bool putInPlace (const juce::Component& window)
     return false;
 }
 
+/** The window manager takes its time over a new size, and until then the pointer misses the new part.
+    This may be called from within an event, so it delivers none.
+*/
+void awaitSize (const juce::Component& window)
+{
+    constexpr int patienceMs = 20000;
+
+    // A round trip on JUCE's own connection sends its request off.
+    juce::Desktop::getMousePosition();
+
+    for (int waitedMs = 0; waitedMs < patienceMs; ++waitedMs)
+    {
+        XWindowAttributes actual {};
+        XGetWindowAttributes (getDisplay(), reinterpret_cast<::Window> (window.getWindowHandle()), &actual);
+
+        if (actual.width == window.getWidth() && actual.height == window.getHeight())
+            return;
+
+        juce::Thread::sleep (1);
+    }
+
+    ADD_FAILURE() << "The window did not take its new size";
+}
+
 juce::Point<int> centreOf (const juce::Component& target)
 {
     return target.getLocalBounds().getCentre();
@@ -124,22 +148,12 @@ Window::~Window()
     deliverEvents();
 }
 
-void Window::waitUntilResized() const
-{
-    const auto hasContentsSize = [this]
-    {
-        XWindowAttributes actual {};
-        XGetWindowAttributes (getDisplay(), reinterpret_cast<::Window> (getWindowHandle()), &actual);
-        return juce::Rectangle (actual.width, actual.height) == getChildComponent (0)->getBounds();
-    };
-
-    EXPECT_TRUE (waitUntil (hasContentsSize));
-    deliverEvents();
-}
-
 void Window::childBoundsChanged (juce::Component* content)
 {
     setSize (content->getWidth(), content->getHeight());
+
+    if (isOnDesktop())
+        awaitSize (*this);
 }
 
 void moveTo (const juce::Component& target, juce::Point<int> localPosition)

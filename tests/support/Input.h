@@ -14,9 +14,6 @@ public:
     explicit Window (juce::Component& content);
     ~Window() override;
 
-    /** The window manager takes its time over a new size, and until then a click on the new part goes astray. */
-    void waitUntilResized() const;
-
     void childBoundsChanged (juce::Component* content) override;
 };
 

@@ -72,9 +72,7 @@ TEST_F (ValueBubbles, AHoverBubbleTimesOutAndDoesNotComeStraightBack)
     {
         host->popupHoverTimeout = 400;
         test::moveTo (*widget);
-
-        // The first move into a new window can reach it a few milliseconds late.
-        ASSERT_TRUE (test::waitUntil ([watched = host] { return watched->getPopupDisplay() != nullptr; }));
+        ASSERT_NE (host->getPopupDisplay(), nullptr);
         EXPECT_TRUE (host->getPopupDisplay()->isShowing());
         EXPECT_TRUE (test::waitUntil ([watched = host] { return watched->getPopupDisplay() == nullptr; }));
 

@@ -60,7 +60,6 @@ protected:
     {
         open();
         editor->sizeComboBox.setSelectedId (3, juce::sendNotificationSync);
-        window->waitUntilResized();
     }
 
     void close()
@@ -83,7 +82,6 @@ protected:
         const auto heightBefore = editor->getHeight();
         click (panel().getHeight() == DrovanelComponent::closedHeight ? spot::advancedClosed : spot::advancedOpen);
         ASSERT_NE (editor->getHeight(), heightBefore);
-        window->waitUntilResized();
     }
 
     /** The visible children of that class that lie at a place, from the back to the front. */

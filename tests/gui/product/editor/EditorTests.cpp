@@ -31,7 +31,6 @@ protected:
         script.chooseItem ({ name });
         click (spot::size);
         script.finish();
-        window->waitUntilResized();
     }
 
     void moveEveryAutomatableParameter (float normalisedValue) const

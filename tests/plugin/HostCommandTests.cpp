@@ -11,6 +11,16 @@ using testing::HasSubstr;
 
 constexpr double sampleRate = 22050.0;
 
+std::string withoutLibraryNotices (const juce::String& output)
+{
+    const auto debugBanner = juce::SystemStats::getJUCEVersion() + "\n";
+
+    // Given no display, JUCE still tries the first, which may be the one that the other tests use.
+    const auto sharedMemoryNotice = "Xlib:  extension \"MIT-SHM\" missing on display \":0.0\".\n";
+
+    return output.replace (debugBanner, {}).replace (sharedMemoryNotice, {}).toStdString();
+}
+
 struct HostCommand : testing::Test
 {
     struct Outcome
@@ -29,8 +39,7 @@ struct HostCommand : testing::Test
 
         juce::ChildProcess process;
         EXPECT_TRUE (process.start (command));
-        const auto debugBanner = juce::SystemStats::getJUCEVersion() + "\n";
-        const auto text = process.readAllProcessOutput().replace (debugBanner, {}).toStdString();
+        const auto text = withoutLibraryNotices (process.readAllProcessOutput());
         EXPECT_THAT (text, testing::Not (HasSubstr ("JUCE Assertion failure")));
         EXPECT_TRUE (process.waitForProcessToFinish (-1));
         return { text, process.getExitCode() };

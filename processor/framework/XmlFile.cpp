@@ -1,14 +1,16 @@
 #include "processor/framework/XmlFile.h"
 
+#include "processor/framework/BoundedRead.h"
 #include "processor/framework/FileNames.h"
 #include "processor/framework/XmlScreen.h"
-
-#include <limits>
 
 namespace XLV::XmlFile
 {
 namespace
 {
+// No preset, live set, mapping or settings file comes near this; a larger one is damaged or hostile.
+constexpr size_t maxFileBytes = 8 << 20;
+
 void deleteText (juce::XmlElement& element)
 {
     element.deleteAllTextElements();
@@ -70,12 +72,8 @@ std::unique_ptr<juce::XmlElement> parseStateBlock (const void* data, int sizeInB
 
 std::unique_ptr<juce::XmlElement> read (const juce::File& file)
 {
-    juce::MemoryBlock bytes;
-
-    if (file.getSize() > std::numeric_limits<int>::max() || ! file.loadFileAsData (bytes))
-        return nullptr;
-
-    return parse (bytes.getData(), static_cast<int> (bytes.getSize()));
+    const auto bytes = readRegularFile (file, maxFileBytes);
+    return bytes.has_value() ? parse (bytes->getData(), static_cast<int> (bytes->getSize())) : nullptr;
 }
 
 juce::ValueTree readTree (const juce::File& file)
@@ -98,7 +96,7 @@ bool writeTree (const juce::ValueTree& tree, const juce::File& target)
 
 bool copy (const juce::File& source, const juce::File& target)
 {
-    juce::MemoryBlock bytes;
-    return source.loadFileAsData (bytes) && ! bytes.isEmpty() && replace (bytes.getData(), bytes.getSize(), target);
+    const auto bytes = readRegularFile (source, maxFileBytes);
+    return bytes.has_value() && ! bytes->isEmpty() && replace (bytes->getData(), bytes->getSize(), target);
 }
 } // namespace XLV::XmlFile

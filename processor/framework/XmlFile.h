@@ -13,7 +13,7 @@ std::unique_ptr<juce::XmlElement> parse (const void* data, int sizeInBytes);
 /** The document in a block made by `AudioProcessor::copyXmlToBinary`, or null. */
 std::unique_ptr<juce::XmlElement> parseStateBlock (const void* data, int sizeInBytes);
 
-/** The document in the file, or null. */
+/** The document in the file, or null. Only a regular file of a few MiB at most is read. */
 std::unique_ptr<juce::XmlElement> read (const juce::File&);
 
 /** The document in the file, or an invalid tree. */
@@ -25,6 +25,6 @@ juce::ValueTree readTree (const juce::File&);
 /** Writes a tree like `write`, and first creates any folders that are missing. */
 [[nodiscard]] bool writeTree (const juce::ValueTree&, const juce::File& target);
 
-/** Copies a file byte for byte, with the same promise as `write`. */
+/** Copies a file byte for byte, with the same promise as `write`, and the same bound as `read`. */
 [[nodiscard]] bool copy (const juce::File& source, const juce::File& target);
 } // namespace XLV::XmlFile

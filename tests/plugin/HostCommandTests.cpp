@@ -1,6 +1,12 @@
 #include "tests/plugin/Echoes.h"
+#include "tests/plugin/Probes.h"
 #include "tests/support/Sandbox.h"
 #include "tools/host/Render.h"
+
+#include "processor/framework/BoundedRead.h"
+#include "processor/framework/XmlFile.h"
+
+#include <sys/stat.h>
 
 #include <gmock/gmock.h>
 
@@ -10,6 +16,7 @@ using namespace test;
 using testing::HasSubstr;
 
 constexpr double sampleRate = 22050.0;
+constexpr int secondsForARefusal = 5;
 
 std::string withoutLibraryNotices (const juce::String& output)
 {
@@ -31,10 +38,24 @@ struct HostCommand : testing::Test
 
     HostCommand() { host::writeClip ({ createClick (1, 100), sampleRate }, folder.getChildFile ("in.wav")); }
 
-    /** Runs the host in the scratch folder, without a display. */
-    Outcome run (const juce::String& arguments)
+    /** Runs the host in the scratch folder, without a display, and kills it once the time is up. */
+    Outcome run (const juce::String& arguments, int maxSeconds = 300)
     {
-        juce::StringArray command { "env", "-u", "DISPLAY", "-C", folder.getFullPathName(), DROVANEL_HOST_FILE };
+        // Through a shell, since JUCE reports 0 for a program that a signal ended: a crash shows as 128 and more.
+        juce::StringArray command { "sh",
+                                    "-c",
+                                    "\"$@\"; exit $?",
+                                    "sh",
+                                    "timeout",
+                                    "-s",
+                                    "KILL",
+                                    juce::String (maxSeconds),
+                                    "env",
+                                    "-u",
+                                    "DISPLAY",
+                                    "-C",
+                                    folder.getFullPathName(),
+                                    DROVANEL_HOST_FILE };
         command.addTokens (arguments, false);
 
         juce::ChildProcess process;
@@ -43,6 +64,30 @@ struct HostCommand : testing::Test
         EXPECT_THAT (text, testing::Not (HasSubstr ("JUCE Assertion failure")));
         EXPECT_TRUE (process.waitForProcessToFinish (-1));
         return { text, process.getExitCode() };
+    }
+
+    /** Expects the host to refuse at once, in its one line, and to leave every file as it was. */
+    void expectRefusal (const juce::String& arguments, const std::string& complaint)
+    {
+        SCOPED_TRACE (arguments);
+        const auto before = readFolder();
+        const auto outcome = run (arguments, secondsForARefusal);
+
+        EXPECT_EQ (outcome.exitCode, 1u);
+        EXPECT_EQ (outcome.text, "drovanel-host: " + complaint + "\n");
+        EXPECT_TRUE (readFolder() == before);
+    }
+
+    /** Renders in.wav into the file named, within the time given, and returns what it wrote. */
+    juce::MemoryBlock renderQuickly (const juce::String& arguments, int maxSeconds = secondsForARefusal)
+    {
+        SCOPED_TRACE (arguments);
+        const auto outcome = run (arguments, maxSeconds);
+        EXPECT_EQ (outcome.exitCode, 0u) << outcome.text;
+
+        juce::MemoryBlock written;
+        folder.getChildFile (arguments.fromLastOccurrenceOf (" ", false, false)).loadFileAsData (written);
+        return written;
     }
 
     /** Renders the click with a preset that is the defaults but for the given values. */
@@ -73,6 +118,9 @@ struct HostCommand : testing::Test
 
         for (const auto& file : folder.findChildFiles (juce::File::findFiles, true))
         {
+            if (! XLV::isRegularFile (file))
+                continue;
+
             juce::MemoryBlock bytes;
             file.loadFileAsData (bytes);
             contents[file.getFullPathName()] = bytes.toBase64Encoding();
@@ -168,5 +216,99 @@ TEST_F (HostCommand, WithoutADisplayRendersThePhraseAndSaysWhere)
 
     EXPECT_GE (clip.audio.getNumSamples(), 2.0 * clip.sampleRate); // Four bars
     EXPECT_GT (clip.audio.getMagnitude (0, clip.audio.getNumSamples()), 0.1f);
+}
+
+TEST_F (HostCommand, RefusesWhatThePluginWouldRefuseAsAPreset)
+{
+    const auto pipe = folder.getChildFile ("pipe");
+    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    folder.getChildFile ("out.wav").replaceWithText ("An earlier render");
+
+    const auto nested = [] (int depth)
+    {
+        return "<velmoris_drovanel>" + juce::String::repeatedString ("<a>", depth)
+               + juce::String::repeatedString ("</a>", depth) + "</velmoris_drovanel>";
+    };
+    const auto withDoctype = [] (const juce::String& declarations)
+    { return "<!DOCTYPE velmoris_drovanel " + declarations + "><velmoris_drovanel a=\"&e;\"/>"; };
+
+    const std::pair<const char*, juce::String> presets[] {
+        { "deep", nested (100000) },
+        { "nested", nested (65) },
+        { "recursive", withDoctype (R"([ <!ENTITY e "&xe;"> ])") },
+        { "unreadable", withDoctype (R"([ <!ENTITY e "&x#xFFFFFFFF;"> ])") },
+        { "external", withDoctype ("SYSTEM " + pipe.getFullPathName().quoted()) },
+        { "endless", withDoctype (R"(SYSTEM "/dev/zero")") },
+        { "case", R"(<Velmoris_Drovanel><PARAM id="paramDelayFeedback" value="90"/></Velmoris_Drovanel>)" },
+        { "twice", R"(<velmoris_drovanel><PARAM id="paramDelayFeedback" value="90" value="9"/></velmoris_drovanel>)" },
+    };
+
+    for (const auto& [name, text] : presets)
+        ASSERT_TRUE (folder.getChildFile (name + juce::String (".velmoris")).replaceWithText (text));
+
+    for (const auto* name :
+         { "deep", "nested", "recursive", "unreadable", "external", "endless", "case", "twice", "pipe" })
+    {
+        const auto path =
+            folder.getChildFile (name).withFileExtension (name == juce::String ("pipe") ? "" : "velmoris");
+        expectRefusal ("in.wav out.wav --preset " + path.getFileName(),
+                       path.getFullPathName().toStdString() + " is not a Velmoris Drovanel preset");
+    }
+}
+
+TEST_F (HostCommand, PlaysAPresetNestedAsDeepAsThePluginAllows)
+{
+    const auto defaults = renderQuickly ("in.wav defaults.wav");
+    const auto nested = "<velmoris_drovanel>" + juce::String::repeatedString ("<a>", 64)
+                        + juce::String::repeatedString ("</a>", 64) + "</velmoris_drovanel>";
+    ASSERT_TRUE (folder.getChildFile ("nested.velmoris").replaceWithText (nested));
+
+    EXPECT_TRUE (renderQuickly ("in.wav --preset nested.velmoris nested.wav") == defaults);
+}
+
+TEST_F (HostCommand, HandsOnALongNameBeyondAsciiAtOnce)
+{
+    const auto preset = [] (const juce::String& note)
+    {
+        return R"(<velmoris_drovanel><PARAM id="paramDelayFeedback" value="80"/><note text=")" + note
+               + R"("/></velmoris_drovanel>)";
+    };
+    const auto longNote = juce::String::repeatedString (juce::CharPointer_UTF8 ("\xc3\xa9"), 1000000);
+    ASSERT_TRUE (folder.getChildFile ("short.velmoris").replaceWithText (preset ("e")));
+    ASSERT_TRUE (folder.getChildFile ("long.velmoris").replaceWithText (preset (longNote)));
+
+    EXPECT_TRUE (renderQuickly ("in.wav --preset long.velmoris long.wav")
+                 == renderQuickly ("in.wav --preset short.velmoris short.wav"));
+}
+
+TEST_F (HostCommand, GivesThePluginThePresetsTextAsItWas)
+{
+    const juce::String name (juce::CharPointer_UTF8 ("pr\xc3\xa9r\xc3\xa9glage \xf0\x9f\x8e\xb8.velmoris"));
+    const juce::String note (juce::CharPointer_UTF8 ("&#233; \xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xb8 <&>\t\""));
+    const auto presetFile = folder.getChildFile (name);
+
+    juce::XmlElement preset ("velmoris_drovanel");
+    preset.createNewChildElement ("note")->setAttribute ("text", note);
+    preset.createNewChildElement ("PARAM")->setAttribute ("id", "additional_data");
+    ASSERT_TRUE (preset.writeTo (presetFile));
+
+    host::HostedPlugin plugin (juce::File (DROVANEL_HOST_FILE).getSiblingFile ("VST3"));
+    plugin.loadPreset (presetFile);
+
+    juce::MemoryBlock saved, component;
+    plugin.getInstance().getStateInformation (saved);
+    const auto hostState = juce::AudioProcessor::getXmlFromBinary (saved.getData(), (int) saved.getSize());
+    ASSERT_TRUE (component.fromBase64Encoding (hostState->getChildElementAllSubText ("IComponent", {})));
+
+    // Behind the module's own bank header.
+    const auto start = std::string (component.begin(), component.end()).find ("VC2!");
+    ASSERT_NE (start, std::string::npos);
+    const auto state = XLV::XmlFile::parseStateBlock (juce::addBytesToPointer (component.getData(), start),
+                                                      (int) (component.getSize() - start));
+    ASSERT_NE (state, nullptr);
+
+    EXPECT_EQ (state->getChildByName ("note")->getStringAttribute ("text"), note);
+    EXPECT_EQ (state->getChildByAttribute ("id", "additional_data")->getStringAttribute ("preset_path"),
+               presetFile.getFullPathName());
 }
 } // namespace

@@ -6,6 +6,8 @@
 #include "processor/framework/BoundedRead.h"
 #include "processor/framework/XmlFile.h"
 
+#include <juce_audio_formats/juce_audio_formats.h>
+
 #include <sys/stat.h>
 
 #include <gmock/gmock.h>
@@ -17,6 +19,79 @@ using testing::HasSubstr;
 
 constexpr double sampleRate = 22050.0;
 constexpr int secondsForARefusal = 5;
+
+/** Builds WAV files byte by byte, so that a test can make them say what JUCE's writer never would. */
+namespace wav
+{
+juce::MemoryBlock chunk (const char* id, const juce::MemoryBlock& body, juce::int64 declaredSize = -1)
+{
+    juce::MemoryOutputStream out;
+    out.write (id, 4);
+    out.writeInt ((int) (declaredSize < 0 ? (juce::int64) body.getSize() : declaredSize));
+    out << body;
+
+    if (body.getSize() % 2 != 0)
+        out.writeByte (0);
+
+    return out.getMemoryBlock();
+}
+
+juce::MemoryBlock file (std::initializer_list<juce::MemoryBlock> chunks, const char* container = "RIFF")
+{
+    juce::MemoryOutputStream body;
+    body.write ("WAVE", 4);
+
+    for (const auto& each : chunks)
+        body << each;
+
+    juce::MemoryOutputStream out;
+    out.write (container, 4);
+    out.writeInt ((int) body.getDataSize());
+    out << body;
+    return out.getMemoryBlock();
+}
+
+juce::MemoryBlock format (int tag, int numChannels, int bitsPerSample)
+{
+    const auto bytesPerFrame = numChannels * ((bitsPerSample + 7) / 8);
+
+    juce::MemoryOutputStream out;
+    out.writeShort ((short) tag);
+    out.writeShort ((short) numChannels);
+    out.writeInt ((int) sampleRate);
+    out.writeInt ((int) sampleRate * bytesPerFrame);
+    out.writeShort ((short) bytesPerFrame);
+    out.writeShort ((short) bitsPerSample);
+    return chunk ("fmt ", out.getMemoryBlock());
+}
+
+/** The extensible format, whose GUID names PCM (1) or floats (3). */
+juce::MemoryBlock extensibleFormat (int subFormat, int numChannels, int bitsPerSample)
+{
+    constexpr juce::uint8 guidTail[] { 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71 };
+    const auto plain = format (0xfffe, numChannels, bitsPerSample);
+
+    juce::MemoryOutputStream out;
+    out.write (juce::addBytesToPointer (plain.getData(), 8), 16);
+    out.writeShort (22);
+    out.writeShort ((short) bitsPerSample);
+    out.writeInt (numChannels == 1 ? 4 : 3);
+    out.writeInt (subFormat);
+    out.write (guidTail, sizeof (guidTail));
+    return chunk ("fmt ", out.getMemoryBlock());
+}
+
+/** Mono 16-bit samples: a ramp from -1 upwards in steps of 1/256. */
+juce::MemoryBlock ramp16 (int numSamples)
+{
+    juce::MemoryOutputStream out;
+
+    for (int i = 0; i < numSamples; ++i)
+        out.writeShort ((short) (-32768 + 128 * (i % 512)));
+
+    return out.getMemoryBlock();
+}
+} // namespace wav
 
 std::string withoutLibraryNotices (const juce::String& output)
 {
@@ -310,5 +385,113 @@ TEST_F (HostCommand, GivesThePluginThePresetsTextAsItWas)
     EXPECT_EQ (state->getChildByName ("note")->getStringAttribute ("text"), note);
     EXPECT_EQ (state->getChildByAttribute ("id", "additional_data")->getStringAttribute ("preset_path"),
                presetFile.getFullPathName());
+}
+
+TEST_F (HostCommand, RefusesWavFilesThatItCannotDecodeExactly)
+{
+    const auto samples = wav::ramp16 (1000);
+    const auto pipe = folder.getChildFile ("pipe.wav");
+    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+
+    const std::pair<juce::String, juce::MemoryBlock> files[] {
+        { "bits4", wav::file ({ wav::format (1, 2, 4), wav::chunk ("data", samples) }) },
+        { "bits7", wav::file ({ wav::format (1, 2, 7), wav::chunk ("data", samples) }) },
+        { "bits9", wav::file ({ wav::format (1, 1, 9), wav::chunk ("data", samples) }) },
+        { "bits12", wav::file ({ wav::format (1, 1, 12), wav::chunk ("data", samples) }) },
+        { "bits20", wav::file ({ wav::format (1, 1, 20), wav::chunk ("data", samples) }) },
+        { "bits31", wav::file ({ wav::format (1, 1, 31), wav::chunk ("data", samples) }) },
+        { "float16", wav::file ({ wav::format (3, 1, 16), wav::chunk ("data", samples) }) },
+        { "float64", wav::file ({ wav::format (3, 1, 64), wav::chunk ("data", samples) }) },
+        { "alaw", wav::file ({ wav::format (6, 1, 8), wav::chunk ("data", samples) }) },
+        { "extensible-alaw", wav::file ({ wav::extensibleFormat (6, 1, 8), wav::chunk ("data", samples) }) },
+    };
+
+    for (const auto& [name, bytes] : files)
+    {
+        ASSERT_TRUE (folder.getChildFile (name + ".wav").replaceWithData (bytes.getData(), bytes.getSize()));
+        expectRefusal (name + ".wav out.wav", folder.getChildFile (name + ".wav").getFullPathName().toStdString()
+                                                  + " holds neither PCM of 8, 16, 24 or 32 bits nor 32-bit floats");
+    }
+
+    for (const auto& [name, bytes] : { std::pair { "unformatted", wav::file ({ wav::chunk ("data", samples) }) },
+                                       std::pair { "empty", wav::file ({ wav::format (1, 1, 16) }) } })
+    {
+        ASSERT_TRUE (
+            folder.getChildFile (name + juce::String (".wav")).replaceWithData (bytes.getData(), bytes.getSize()));
+        expectRefusal (name + juce::String (".wav out.wav"),
+                       folder.getChildFile (name + juce::String (".wav")).getFullPathName().toStdString()
+                           + " cannot be read as a WAV file");
+    }
+
+    expectRefusal ("pipe.wav out.wav", pipe.getFullPathName().toStdString() + " is not a regular file");
+}
+
+TEST_F (HostCommand, ReadsNoMoreSamplesThanTheFileHolds)
+{
+    // In stereo, where a length of -4 bytes makes -1 frames.
+    constexpr int numFrames = 4500;
+    const auto samples = wav::ramp16 (2 * numFrames);
+    const auto plainFormat = wav::format (1, 2, 16);
+
+    juce::MemoryOutputStream sizes;
+    sizes.writeInt64 (1 << 20);                             // The RIFF size, past the end
+    sizes.writeInt64 ((juce::int64) 0xfffffffffffffffcULL); // The data size, which is -4 as a signed number
+    sizes.writeInt64 (0);
+    sizes.writeInt (0);
+
+    const auto nestedXml = juce::String::repeatedString ("<a>", 100000) + juce::String::repeatedString ("</a>", 100000);
+    const juce::MemoryBlock ixml (nestedXml.toRawUTF8(), nestedXml.getNumBytesAsUTF8());
+
+    const std::pair<const char*, juce::MemoryBlock> files[] {
+        { "plain", wav::file ({ plainFormat, wav::chunk ("data", samples) }) },
+        { "claims", wav::file ({ plainFormat, wav::chunk ("data", samples, juce::int64 { 4 } << 28) }) },
+        { "minutes", wav::file ({ plainFormat, wav::chunk ("data", samples, 4 * 600 * (int) sampleRate) }) },
+        { "rf64", wav::file ({ wav::chunk ("ds64", sizes.getMemoryBlock()), plainFormat,
+                               wav::chunk ("data", samples, 0xffffffff) },
+                             "RF64") },
+        { "ixml", wav::file ({ plainFormat, wav::chunk ("iXML", ixml), wav::chunk ("data", samples) }) },
+        { "extensible", wav::file ({ wav::extensibleFormat (1, 2, 16), wav::chunk ("data", samples) }) },
+        { "late-format", wav::file ({ wav::chunk ("data", samples), plainFormat }) },
+    };
+
+    for (const auto& [name, bytes] : files)
+        ASSERT_TRUE (
+            folder.getChildFile (name + juce::String (".wav")).replaceWithData (bytes.getData(), bytes.getSize()));
+
+    const auto expected = renderQuickly ("plain.wav plain-out.wav");
+    ASSERT_GE (host::readClip (folder.getChildFile ("plain-out.wav")).audio.getNumSamples(), numFrames);
+
+    for (const auto* name : { "claims", "minutes", "rf64", "ixml", "extensible", "late-format" })
+        EXPECT_TRUE (renderQuickly (name + juce::String (".wav out.wav")) == expected) << name;
+}
+
+TEST_F (HostCommand, ReadsEachPlainSampleFormatExactly)
+{
+    constexpr float values[] { 0.0f, 0.5f, -0.5f, -1.0f, 0.25f, -0.125f };
+    constexpr int numSamples = (int) std::size (values);
+
+    for (const auto& [bitsPerSample, numChannels] : { std::pair { 8, 1 }, { 16, 2 }, { 24, 1 }, { 32, 2 } })
+    {
+        SCOPED_TRACE (bitsPerSample);
+        host::Clip clip { { numChannels, numSamples }, sampleRate };
+
+        for (int channel = 0; channel < numChannels; ++channel)
+            for (int i = 0; i < numSamples; ++i)
+                clip.audio.setSample (channel, i, values[(i + channel) % numSamples]);
+
+        const auto file = folder.getChildFile ("formats.wav");
+        ASSERT_TRUE (file.deleteFile());
+        {
+            const std::unique_ptr<juce::AudioFormatWriter> writer (juce::WavAudioFormat().createWriterFor (
+                file.createOutputStream().release(), sampleRate, (unsigned int) numChannels, bitsPerSample, {}, 0));
+            ASSERT_NE (writer, nullptr);
+            ASSERT_TRUE (writer->writeFromAudioSampleBuffer (clip.audio, 0, numSamples));
+        }
+
+        const auto read = host::readClip (file);
+        ASSERT_EQ (read.audio.getNumChannels(), numChannels);
+        ASSERT_EQ (read.audio.getNumSamples(), numSamples);
+        EXPECT_EQ (maxDifference (read.audio, clip.audio), 0.0f);
+    }
 }
 } // namespace

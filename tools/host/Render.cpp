@@ -1,6 +1,7 @@
 #include "tools/host/Render.h"
 
 #include "tools/host/Failure.h"
+#include "tools/host/WavReader.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -50,12 +51,7 @@ Clip readClip (const juce::File& file)
     if (! file.existsAsFile())
         throw Failure (file, "was not found");
 
-    auto stream = file.createInputStream();
-    const std::unique_ptr<juce::AudioFormatReader> reader (
-        stream != nullptr ? juce::WavAudioFormat().createReaderFor (stream.release(), true) : nullptr);
-
-    if (reader == nullptr)
-        throw Failure (file, "cannot be read as a WAV file");
+    const auto reader = openWavFile (file);
 
     if (reader->numChannels > 2)
         throw Failure (file, "is neither mono nor stereo");

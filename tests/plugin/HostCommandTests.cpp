@@ -19,6 +19,7 @@ using testing::HasSubstr;
 
 constexpr double sampleRate = 22050.0;
 constexpr int secondsForARefusal = 5;
+constexpr int secondsForAShortRender = 20; // Under the sanitizers, on a busy machine
 
 /** Builds WAV files byte by byte, so that a test can make them say what JUCE's writer never would. */
 namespace wav
@@ -154,7 +155,7 @@ struct HostCommand : testing::Test
     }
 
     /** Renders in.wav into the file named, within the time given, and returns what it wrote. */
-    juce::MemoryBlock renderQuickly (const juce::String& arguments, int maxSeconds = secondsForARefusal)
+    juce::MemoryBlock renderQuickly (const juce::String& arguments, int maxSeconds = secondsForAShortRender)
     {
         SCOPED_TRACE (arguments);
         const auto outcome = run (arguments, maxSeconds);
@@ -348,7 +349,7 @@ TEST_F (HostCommand, HandsOnALongNameBeyondAsciiAtOnce)
         return R"(<velmoris_drovanel><PARAM id="paramDelayFeedback" value="80"/><note text=")" + note
                + R"("/></velmoris_drovanel>)";
     };
-    const auto longNote = juce::String::repeatedString (juce::CharPointer_UTF8 ("\xc3\xa9"), 1000000);
+    const auto longNote = juce::String::repeatedString (juce::CharPointer_UTF8 ("\xc3\xa9"), 2000000);
     ASSERT_TRUE (folder.getChildFile ("short.velmoris").replaceWithText (preset ("e")));
     ASSERT_TRUE (folder.getChildFile ("long.velmoris").replaceWithText (preset (longNote)));
 

@@ -1,5 +1,6 @@
 #include "processor/framework/UserFileModel.h"
 
+#include "processor/framework/BoundedRead.h"
 #include "processor/framework/FileNames.h"
 #include "processor/framework/SpecialFolders.h"
 #include "processor/framework/XmlFile.h"
@@ -35,7 +36,8 @@ juce::File UserFileModel::getCurrentFile() const
 
 void UserFileModel::loadFromFile (const juce::File& file)
 {
-    if (! file.existsAsFile() || ! file.hasFileExtension (extension))
+    // A pipe or a device is no more a file of ours than a folder is.
+    if (! isRegularFile (file) || ! file.hasFileExtension (extension))
         return;
 
     currentFile = file;

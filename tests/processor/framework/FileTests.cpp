@@ -1,3 +1,4 @@
+#include "processor/framework/BoundedRead.h"
 #include "processor/framework/FileNames.h"
 #include "processor/framework/PresetOrdering.h"
 #include "processor/framework/SpecialFolders.h"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -79,10 +82,91 @@ TEST (XmlFile, RefusesDamagedDocuments)
 {
     const auto bottomless = juce::String::repeatedString ("<a>", 100000).toStdString();
 
-    for (const auto* text : { "", "not xml", "<a", "<a x='1'", "<a><b/>", "<1a/>", "<a 1x='1'/>", "<a x='1' x='2'/>",
-                              "<a x='&#x'/>", "<a x='&#0;'/>", "<a x='&#99999999;'/>", "<a base64:x='-1.A'/>",
-                              "<a base64:='1.A'/>", "<!DOCTYPE a SYSTEM '/etc/passwd'><a>&x;</a>", bottomless.c_str() })
+    for (const auto* text :
+         { "", "not xml", "<a", "<a x='1'", "<a><b/>", "<1a/>", "<a 1x='1'/>", "<a x='1' x='2'/>", "<a x='&#x'/>",
+           "<a x='&#0;'/>", "<a x='&#99999999;'/>", "<a x='&#xd800;'/>", "<a x='&'/>", "<a base64:x='-1.A'/>",
+           "<a base64:='1.A'/>", "<!DOCTYPE a SYSTEM '/etc/passwd'><a>&x;</a>", bottomless.c_str() })
         EXPECT_EQ (parse (text), nullptr) << juce::String (text).substring (0, 50);
+}
+
+TEST (XmlFile, TakesEscapesForTheCharactersTheyStandFor)
+{
+    const auto xml = parse ("<a x='&#233;&#x1F3B5;&lt;&gt;&apos;&quot;&amp;\"&#10;' y=\"'\">text &amp; more</a>");
+    ASSERT_NE (xml, nullptr);
+
+    EXPECT_EQ (xml->getStringAttribute ("x"),
+               juce::String (juce::CharPointer_UTF8 ("\xc3\xa9\xf0\x9f\x8e\xb5<>'\"&\"\n")));
+    EXPECT_EQ (xml->getStringAttribute ("y"), "'");
+    EXPECT_EQ (xml->getNumChildElements(), 0) << "text is not kept";
+}
+
+// JUCE's structures take time that grows with the square of these counts.
+TEST (XmlFile, RefusesMoreAttributesNamesOrEscapesThanAnyFileOfOursHolds)
+{
+    const auto withAttributes = [] (int count)
+    {
+        juce::String text ("<a");
+
+        for (int i = 0; i < count; ++i)
+            text << " x" << i << "='1'";
+
+        return text + "/>";
+    };
+
+    const auto withNames = [] (int count)
+    {
+        juce::String text ("<a>");
+
+        for (int i = 1; i < count; ++i)
+            text << "<x" << i << "/>";
+
+        return text + "</a>";
+    };
+
+    const auto withEscapes = [] (int count)
+    { return "<a x='" + juce::String::repeatedString ("&amp;\"", count / 2) + "'/>"; };
+
+    const std::tuple<const char*, juce::String, juce::String> limits[] {
+        { "attributes", withAttributes (64), withAttributes (65) },
+        { "names", withNames (256), withNames (257) },
+        { "escapes in a value", withEscapes (64), withEscapes (66) },
+    };
+
+    for (const auto& [what, most, tooMany] : limits)
+    {
+        EXPECT_NE (parse (most.toStdString()), nullptr) << what;
+        EXPECT_EQ (parse (tooMany.toStdString()), nullptr) << what;
+    }
+}
+
+TEST (XmlFile, ReadsOnlyARegularFileOfAFewMegabytes)
+{
+    const auto regular = writeText (scratchFile ("regular.xml"), "<a x='1'/>");
+    const auto link = scratchFile ("link.xml");
+    ASSERT_TRUE (regular.createSymbolicLink (link, true));
+    EXPECT_EQ (XmlFile::readTree (link)["x"], juce::var ("1"));
+
+    const auto pipe = scratchFile ("pipe.xml");
+    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    const auto device = scratchFile ("device.xml");
+    ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (device, true));
+    const auto folder = scratchFile ("folder.xml");
+    ASSERT_TRUE (folder.createDirectory());
+
+    // Sparse, so that it costs nothing to write.
+    const auto huge = writeText (scratchFile ("huge.xml"), "<a x='1'/>");
+    ASSERT_EQ (truncate (huge.getFullPathName().toRawUTF8(), 64 << 20), 0);
+
+    for (const auto& file : { pipe, device, folder, huge, scratchFile ("missing.xml"), juce::File() })
+    {
+        EXPECT_EQ (XmlFile::read (file), nullptr) << file.getFileName();
+        EXPECT_FALSE (XmlFile::copy (file, scratchFile ("copy.xml"))) << file.getFileName();
+        EXPECT_EQ (XLV::isRegularFile (file), file == huge) << file.getFileName();
+    }
+
+    EXPECT_TRUE (XLV::isRegularFile (link));
+    EXPECT_EQ (XLV::readRegularFile (regular, 10)->getSize(), 10);
+    EXPECT_FALSE (XLV::readRegularFile (regular, 9).has_value());
 }
 
 TEST (FileNames, ANameNeverLeadsOutOfItsFolder)

@@ -1,5 +1,8 @@
 #include "processor/framework/MidiMappingModel.h"
 
+#include <set>
+#include <tuple>
+
 namespace juce
 {
 namespace
@@ -10,6 +13,31 @@ constexpr auto signalKey = "signal";
 constexpr auto targetKey = "data1";
 constexpr auto numberKey = "number";
 constexpr auto customValueKey = "custom_value";
+
+bool isOrderedBefore (const XLVMidiMapping& a, const XLVMidiMapping& b)
+{
+    return std::tie (a.type, a.signal, a.number, a.customValue, a.data1)
+           < std::tie (b.type, b.signal, b.number, b.customValue, b.data1);
+}
+
+/** Keeps each mapping in the last of its places alone. A sorted set, since a file may hold many thousands. */
+void keepLatestOfEach (std::vector<XLVMidiMapping>& mappings)
+{
+    std::set<const XLVMidiMapping*, decltype ([] (auto* a, auto* b) { return isOrderedBefore (*a, *b); })> seen;
+    std::vector<bool> isLatest (mappings.size());
+
+    for (auto i = mappings.size(); i-- > 0;)
+        isLatest[i] = seen.insert (&mappings[i]).second;
+
+    std::vector<XLVMidiMapping> kept;
+    kept.reserve (seen.size());
+
+    for (size_t i = 0; i < mappings.size(); ++i)
+        if (isLatest[i])
+            kept.push_back (std::move (mappings[i]));
+
+    mappings = std::move (kept);
+}
 } // namespace
 
 MidiMappingModel::MidiMappingModel (const String& company, const String& product)
@@ -19,19 +47,29 @@ MidiMappingModel::MidiMappingModel (const String& company, const String& product
 
 void MidiMappingModel::addMapping (XLVMidiMapping mapping)
 {
-    mapping.value = XLVMidiMapping::unset;
-    std::erase (mappings, mapping);
-    mappings.push_back (mapping);
+    addMappings ({ std::move (mapping) });
+}
 
-    if (onMappingAdded != nullptr)
-        onMappingAdded (mapping);
+void MidiMappingModel::addMappings (std::vector<XLVMidiMapping> added)
+{
+    for (auto& mapping : added)
+        mapping.value = XLVMidiMapping::unset;
 
-    MessageManager::callAsync (
-        [model = WeakReference<MidiMappingModel> (this)]
-        {
-            if (model != nullptr)
-                model->listeners.call ([] (Listener& listener) { listener.mappingsChanged(); });
-        });
+    mappings.insert (mappings.end(), added.begin(), added.end());
+    keepLatestOfEach (mappings);
+
+    for (const auto& mapping : added)
+    {
+        if (onMappingAdded != nullptr)
+            onMappingAdded (mapping);
+
+        MessageManager::callAsync (
+            [model = WeakReference<MidiMappingModel> (this)]
+            {
+                if (model != nullptr)
+                    model->listeners.call ([] (Listener& listener) { listener.mappingsChanged(); });
+            });
+    }
 }
 
 ValueTree MidiMappingModel::toValueTree() const
@@ -54,12 +92,16 @@ ValueTree MidiMappingModel::toValueTree() const
 void MidiMappingModel::fromValueTree (const ValueTree& tree)
 {
     const auto list = tree.getChildWithName (mappingsTag);
+    std::vector<XLVMidiMapping> read;
+    read.reserve (static_cast<size_t> (list.getNumChildren()));
 
     for (const auto& child : list)
-        addMapping ({ .type = child[typeKey],
-                      .signal = child[signalKey],
-                      .data1 = child[targetKey].toString(),
-                      .customValue = child[customValueKey],
-                      .number = child[numberKey] });
+        read.push_back ({ .type = child[typeKey],
+                          .signal = child[signalKey],
+                          .data1 = child[targetKey].toString(),
+                          .customValue = child[customValueKey],
+                          .number = child[numberKey] });
+
+    addMappings (std::move (read));
 }
 } // namespace juce

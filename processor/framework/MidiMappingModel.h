@@ -41,6 +41,9 @@ public:
     std::function<void (const XLVMidiMapping&)> onMappingAdded;
 
 private:
+    /** As `addMapping` for each in turn, in time that grows as n log n. */
+    void addMappings (std::vector<XLVMidiMapping>);
+
     std::vector<XLVMidiMapping> mappings;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (MidiMappingModel)

@@ -179,6 +179,33 @@ TEST_F (MidiMappings, TheLatestMappingActsAndARepeatedOneMovesToTheEnd)
     deliverMessages();
 }
 
+TEST_F (MidiMappings, AFileIsAddedAsIfMappingByMapping)
+{
+    const auto make = [] (int number, int customValue) -> Mapping {
+        return { Mapping::parameterType, Mapping::controlChangeSignal, level, customValue, number };
+    };
+
+    const auto a = make (1, -1), b = make (2, -1), c = make (3, -1), d = make (3, 0);
+    midi.addMapping (a);
+    midi.addMapping (b);
+
+    const auto file = scratchFile ("mappings.xlvmidi");
+    ASSERT_TRUE (XLV::XmlFile::writeTree (juce::ValueTree::fromXml (R"(<midi><mappings>
+        <mapping type="1" signal="1" data1="level" number="3" custom_value="-1"/>
+        <mapping type="1" signal="1" data1="level" number="1" custom_value="-1"/>
+        <mapping type="1" signal="1" data1="level" number="3" custom_value="-1"/>
+        <mapping type="1" signal="1" data1="level" number="3" custom_value="0"/>
+      </mappings></midi>)"),
+                                          file));
+
+    midi.loadFromFile (file);
+    EXPECT_THAT (midi.getMappings(), ElementsAre (b, a, c, d));
+
+    send (processor, { controller (3, 126) });
+    EXPECT_EQ (getValue (processor, level), 0) << "the mapping read last acts";
+    deliverMessages();
+}
+
 TEST_F (MidiMappings, IgnoresWhatHasNoAction)
 {
     const auto preset = writePreset (10).getFullPathName();

@@ -75,9 +75,10 @@ bool PresetManagerModel::isCurrentPreset (const File& file) const
     return file.getFullPathName() == currentPresetFile.getFullPathName();
 }
 
+// The processor parses the file and refuses one that is not its own, so that the file is read once.
 void PresetManagerModel::loadPreset (File file, bool force)
 {
-    if ((isCurrentPreset (file) && ! force) || ! isValidPresetFile (file) || ! processor->loadPresetFile (file, false))
+    if ((isCurrentPreset (file) && ! force) || ! mayBePreset (file) || ! processor->loadPresetFile (file, false))
         return;
 
     announce (file);
@@ -145,9 +146,14 @@ void PresetManagerModel::makeUserPreset (XmlElement& preset)
     removeFactoryMark (preset);
 }
 
+bool PresetManagerModel::mayBePreset (const File& file) const
+{
+    return file.existsAsFile() && file.hasFileExtension (presetExtension);
+}
+
 std::unique_ptr<XmlElement> PresetManagerModel::readPreset (const File& file) const
 {
-    return file.existsAsFile() && file.hasFileExtension (presetExtension) ? XLV::XmlFile::read (file) : nullptr;
+    return mayBePreset (file) ? XLV::XmlFile::read (file) : nullptr;
 }
 
 void PresetManagerModel::announce (const File& file)

@@ -73,6 +73,8 @@ public:
     ListenerList<Listener> listeners;
 
 private:
+    /** What can be told of a preset without reading it. */
+    bool mayBePreset (const File&) const;
     std::unique_ptr<XmlElement> readPreset (const File&) const;
     void announce (const File&);
 

@@ -1,5 +1,8 @@
 #include "tests/processor/product/ProductFixture.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace
 {
 using namespace test;
@@ -47,6 +50,28 @@ TEST_F (StoredData, ANewInstanceStartsOnTheDefaultFactoryPresetIfThatIsInstalled
     EXPECT_TRUE (installed->presetModel->getDefaultPresetFile().existsAsFile());
     EXPECT_FALSE (installed->presetModel->modified);
     EXPECT_EQ (installed->engine.params[DelayEngine::BCKSYNC], 1);
+}
+
+TEST_F (StoredData, ANewInstanceReadsItsFactoryPresetOnce)
+{
+    ASSERT_TRUE (shipped.copyDirectoryTo (processor.presetModel->getPresetsFolder()));
+    const auto preset = processor.presetModel->getPresetsFolder().getChildFile ("Factory/[SEQ] Flourish.velmoris");
+
+    // The closes too, or the system would fold one open into the next.
+    const auto watch = inotify_init1 (IN_NONBLOCK);
+    ASSERT_GE (inotify_add_watch (watch, preset.getFullPathName().toRawUTF8(), IN_OPEN | IN_CLOSE), 0);
+    const auto installed = std::make_unique<Processor>();
+
+    int numOpened = 0;
+    std::array<inotify_event, 64> events;
+
+    for (ssize_t size; (size = read (watch, events.data(), sizeof (events))) > 0;)
+        for (size_t i = 0; i < static_cast<size_t> (size) / sizeof (inotify_event); ++i)
+            numOpened += (events[i].mask & IN_OPEN) != 0;
+
+    close (watch);
+    EXPECT_EQ (installed->presetModel->currentPresetFile, preset);
+    EXPECT_EQ (numOpened, 1);
 }
 
 TEST_F (StoredData, EachFactoryPresetIsWholeKeepsTheLevelAndDiesAway)

@@ -11,14 +11,6 @@ namespace
 // No preset, live set, mapping or settings file comes near this; a larger one is damaged or hostile.
 constexpr size_t maxFileBytes = 8 << 20;
 
-void deleteText (juce::XmlElement& element)
-{
-    element.deleteAllTextElements();
-
-    for (auto* child : element.getChildIterator())
-        deleteText (*child);
-}
-
 // `XmlElement::writeTo` overlooks a short write, as on a full disk, and puts the stump in the old file's place.
 bool writeWhole (const void* data, size_t size, const juce::File& file)
 {
@@ -45,12 +37,7 @@ bool replace (const void* data, size_t size, const juce::File& target)
 
 std::unique_ptr<juce::XmlElement> parse (const void* data, int sizeInBytes)
 {
-    auto xml = juce::parseXML (screenXml (juce::String::createStringFromData (data, sizeInBytes)));
-
-    if (xml != nullptr)
-        deleteText (*xml);
-
-    return xml;
+    return juce::parseXML (screenXml (juce::String::createStringFromData (data, sizeInBytes)));
 }
 
 // `AudioProcessor::getXmlFromBinary` would hand the text to the parser unscreened.

@@ -1,12 +1,18 @@
 #include "processor/framework/XmlScreen.h"
 
 #include <set>
+#include <utility>
 
 namespace XLV
 {
 namespace
 {
-/** Walks a document. Each `skip` function moves past one construct, or returns false if it is not there or unsound. */
+/** Walks a document. Each `skip` function moves past one construct, or returns false if it is not there or unsound.
+
+    On the way it writes out the elements and their attributes, and nothing else: no text, remark or declaration, and
+    no escape that a character can stand for. JUCE's parser grows a value by one character for each escape, copying
+    the whole value every time.
+*/
 class Scanner
 {
 public:
@@ -18,14 +24,24 @@ public:
             position.incrementToEndOfWhitespace();
         while (skipRemark());
 
-        const auto start = position;
-        return skipElement (0) ? juce::String (start, position) : juce::String();
+        return skipElement (0) ? output.toUTF8() : juce::String();
     }
 
 private:
+    // Far beyond any file of ours. JUCE looks attributes and names up one by one, so that much larger counts would
+    // cost minutes on every load and save.
     static constexpr int maxDepth = 64;
+    static constexpr size_t maxAttributes = 64;
+    static constexpr size_t maxNames = 256;
+    static constexpr int maxEscapesPerValue = 64;
+
     static constexpr auto letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     static constexpr auto digits = "0123456789";
+    static constexpr int firstSurrogate = 0xd800, numSurrogates = 0x800;
+
+    static constexpr std::pair<const char*, char> namedEscapes[] {
+        { "&amp;", '&' }, { "&lt;", '<' }, { "&gt;", '>' }, { "&quot;", '"' }, { "&apos;", '\'' }
+    };
 
     bool skip (const char* text)
     {
@@ -78,7 +94,21 @@ private:
         return true;
     }
 
-    bool skipCharacterCode()
+    /** Moves past a name and writes it, unless it is one name too many for the document. */
+    bool copyName (juce::String& name)
+    {
+        const auto start = position;
+
+        if (! skipName())
+            return false;
+
+        name = juce::String (start, position);
+        output << name;
+        namesSeen.insert (name);
+        return namesSeen.size() <= maxNames;
+    }
+
+    bool skipCharacterCode (juce::juce_wchar& character)
     {
         constexpr int maxDigits = 7;
         constexpr int lastCodePoint = 0x10ffff;
@@ -95,26 +125,42 @@ private:
             return false;
 
         const auto code = isHex ? number.getHexValue32() : number.getIntValue();
-        return code > 0 && code <= lastCodePoint;
+        character = static_cast<juce::juce_wchar> (code);
+        return code > 0 && code <= lastCodePoint && ! juce::isPositiveAndBelow (code - firstSurrogate, numSurrogates);
+    }
+
+    /** Moves past a character or an escape, and gives the character meant. */
+    bool skipCharacter (juce::juce_wchar& character)
+    {
+        if (skip ("&#"))
+            return skipCharacterCode (character);
+
+        for (const auto& [escape, meaning] : namedEscapes)
+        {
+            if (skip (escape))
+            {
+                character = meaning;
+                return true;
+            }
+        }
+
+        character = position.getAndAdvance();
+        return character != 0 && character != '&';
     }
 
     bool skipCharacter()
     {
-        if (skip ("&#"))
-            return skipCharacterCode();
-
-        if (skip ("&"))
-            return skip ("amp;") || skip ("lt;") || skip ("gt;") || skip ("quot;") || skip ("apos;");
-
-        return position.getAndAdvance() != 0;
+        juce::juce_wchar character = 0;
+        return skipCharacter (character);
     }
 
-    bool skipAttribute (std::set<juce::String>& namesSeen)
+    bool skipAttribute (std::set<juce::String>& attributeNames)
     {
         const auto isBinary = skip ("base64:");
-        const auto nameStart = position;
+        output << (isBinary ? " base64:" : " ");
 
-        if (! skipName() || ! namesSeen.emplace (nameStart, position).second)
+        if (juce::String name;
+            ! copyName (name) || ! attributeNames.insert (name).second || attributeNames.size() > maxAttributes)
             return false;
 
         position.incrementToEndOfWhitespace();
@@ -128,14 +174,56 @@ private:
         if (! skipAnyOf ("\"'"))
             return false;
 
-        const auto valueStart = position;
+        output << "=\"";
+        const auto valueStart = output.getDataSize();
+
+        if (! copyValue (quote))
+            return false;
+
+        const auto value = juce::String::fromUTF8 (static_cast<const char*> (output.getData()) + valueStart,
+                                                   static_cast<int> (output.getDataSize() - valueStart));
+        output << '"';
+        return ! isBinary || holdsTheBytesItClaims (value);
+    }
+
+    /** Writes the value between double quotes. Only the two characters that JUCE's parser cannot take as they are
+        stay escaped.
+    */
+    bool copyValue (juce::juce_wchar quote)
+    {
+        auto run = position;
+        int numEscapes = 0;
 
         while (*position != quote)
-            if (! skipCharacter())
+        {
+            const auto here = position;
+            juce::juce_wchar character = 0;
+
+            if (! skipCharacter (character))
                 return false;
 
-        const juce::String value (valueStart, position++);
-        return ! isBinary || holdsTheBytesItClaims (value);
+            if (*here != '&' && character != '"')
+                continue;
+
+            output.write (run.getAddress(), static_cast<size_t> (here.getAddress() - run.getAddress()));
+            run = position;
+
+            if (character == '&' || character == '"')
+            {
+                output << (character == '&' ? "&amp;" : "&quot;");
+
+                if (++numEscapes > maxEscapesPerValue)
+                    return false;
+            }
+            else
+            {
+                output << juce::String::charToString (character);
+            }
+        }
+
+        output.write (run.getAddress(), static_cast<size_t> (position.getAddress() - run.getAddress()));
+        ++position;
+        return true;
     }
 
     // A `ValueTree` allocates as many bytes as the number before the dot says.
@@ -145,7 +233,7 @@ private:
         return size.containsOnly (digits) && juce::isPositiveAndBelow (size.getIntValue(), base64.length());
     }
 
-    bool skipContent (int depth)
+    bool skipContent (int depth, const juce::String& tagName)
     {
         while (! skip ("</"))
             if (! skipRemark() && ! (*position == '<' ? skipElement (depth + 1) : skipCharacter()))
@@ -154,13 +242,17 @@ private:
         if (! skipName())
             return false;
 
+        output << "</" << tagName << '>';
         position.incrementToEndOfWhitespace();
         return skip (">");
     }
 
     bool skipElement (int depth)
     {
-        if (depth > maxDepth || ! skip ("<") || ! skipName())
+        juce::String tagName;
+        output << '<';
+
+        if (depth > maxDepth || ! skip ("<") || ! copyName (tagName))
             return false;
 
         std::set<juce::String> attributeNames;
@@ -170,16 +262,24 @@ private:
             position.incrementToEndOfWhitespace();
 
             if (skip ("/>"))
+            {
+                output << "/>";
                 return true;
+            }
 
             if (skip (">"))
-                return skipContent (depth);
+            {
+                output << '>';
+                return skipContent (depth, tagName);
+            }
         } while (skipAttribute (attributeNames));
 
         return false;
     }
 
     juce::String::CharPointerType position;
+    juce::MemoryOutputStream output;
+    std::set<juce::String> namesSeen;
 };
 } // namespace
 

@@ -4,11 +4,13 @@
 
 namespace XLV
 {
-/** The text of a document's root element if JUCE's parser can be trusted with it, or else an empty string.
+/** The document's root element, as text that JUCE's parser can be trusted with, or else an empty string.
 
     That parser believes its input: it accepts a tag that was cut short, asserts on a damaged name or declaration,
-    recurses as deep as the elements nest and opens the files that a DOCTYPE names. What passes here is whole, and made
-    of elements with ASCII names, attributes, text, comments and processing instructions.
+    recurses as deep as the elements nest and opens the files that a DOCTYPE names. It also takes time that grows with
+    the square of the attributes of an element, of the names in a document and of the escapes in a value. What passes
+    here is whole, and made of elements with ASCII names, attributes, text, comments and processing instructions, in
+    numbers that no file of ours comes near. What comes out holds the elements and attributes alone.
 */
 juce::String screenXml (const juce::String& document);
 } // namespace XLV

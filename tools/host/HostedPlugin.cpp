@@ -22,61 +22,11 @@ juce::File findModule (const juce::File& vst3Folder)
 
 constexpr auto stateType = "velmoris_drovanel";
 
-/** Appends the character with this number as UTF-8, if it is one that a reference would stand for in UTF-8 text. */
-bool writeAsUtf8 (juce::MemoryOutputStream& text, juce::int64 codePoint)
-{
-    constexpr juce::int64 firstBeyondAscii = 0x80, lastCodePoint = 0x10ffff;
-    const auto isSurrogate = codePoint >= 0xd800 && codePoint <= 0xdfff;
-
-    if (codePoint < firstBeyondAscii || codePoint > lastCodePoint || isSurrogate)
-        return false;
-
-    return text.appendUTF8Char ((juce::juce_wchar) codePoint);
-}
-
-/** The plug-in's state block, as `AudioProcessor::copyXmlToBinary` lays it out, but with the text beyond ASCII in
-    UTF-8. JUCE's writer would turn each such character into a numbered reference, and its parser appends what each
-    reference stands for to a string that it copies whole every time: a long name costs minutes instead of
-    milliseconds. Since the writer escapes every ampersand of the text itself, each "&#" in its output is one of
-    those references.
-*/
-juce::MemoryBlock createStateBlock (const juce::XmlElement& pluginState)
-{
-    const auto escaped = pluginState.toString (juce::XmlElement::TextFormat().singleLine());
-    juce::MemoryOutputStream text;
-
-    for (auto rest = escaped.getCharPointer(); ! rest.isEmpty();)
-    {
-        if (rest.compareUpTo (juce::CharPointer_ASCII ("&#"), 2) == 0)
-        {
-            auto number = rest + 2;
-            const auto codePoint = number.getIntValue64();
-            const auto end = number.indexOf ((juce::juce_wchar) ';');
-
-            if (end > 0 && writeAsUtf8 (text, codePoint))
-            {
-                rest = number + end + 1;
-                continue;
-            }
-        }
-
-        text.appendUTF8Char (rest.getAndAdvance());
-    }
-
-    constexpr int magicNumber = 0x21324356;
-    juce::MemoryOutputStream block;
-    block.writeInt (magicNumber);
-    block.writeInt ((int) text.getDataSize());
-    block << text;
-    block.writeByte (0);
-    return block.getMemoryBlock();
-}
-
 /** The state that JUCE's hosting would have saved from a plug-in in the given state. */
 juce::MemoryBlock wrapAsHostState (const juce::XmlElement& pluginState)
 {
-    const auto inner = createStateBlock (pluginState);
-    juce::MemoryBlock outer;
+    juce::MemoryBlock inner, outer;
+    juce::AudioProcessor::copyXmlToBinary (pluginState, inner);
 
     juce::XmlElement hostState ("VST3PluginState");
     hostState.createNewChildElement ("IComponent")->addTextElement (inner.toBase64Encoding());

@@ -143,7 +143,9 @@ void PresetBrowserBase::renameCurrentPreset (const String& typedName)
     if (typedName == shownPreset.getFileNameWithoutExtension())
         return;
 
-    const auto wasRenamed = presetModel->isCurrentPreset (shownPreset) && presetModel->renameCurrentPreset (typedName);
+    // A factory preset's file is the bank's only copy, which a rename would take away from it.
+    const auto wasRenamed = presetModel->isCurrentPreset (shownPreset) && ! isFactoryPresetCurrent()
+                            && presetModel->renameCurrentPreset (typedName);
 
     showPreset (presetModel->currentPresetFile);
 

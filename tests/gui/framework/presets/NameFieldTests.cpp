@@ -113,6 +113,22 @@ TEST_P (NameFieldTest, ARefusedOrFailedRenameWarnsAndBringsTheRealNameBack)
     }
 }
 
+TEST_P (NameFieldTest, AFactoryPresetIsNeverRenamed)
+{
+    load ("Factory/Echo 2");
+    edit();
+    const auto before = takeSnapshot();
+
+    typeName ("Mine now");
+    test::pressReturn();
+    dismissSaveError();
+
+    EXPECT_EQ (takeSnapshot(), before);
+    EXPECT_EQ (name->getText(), "Echo 2");
+    EXPECT_EQ (model.currentPresetFile, preset ("Factory/Echo 2"));
+    EXPECT_EQ (getLevel(), editedLevel);
+}
+
 TEST_P (NameFieldTest, AnAbandonedOrUnchangedNameDoesNothing)
 {
     const auto before = takeSnapshot();

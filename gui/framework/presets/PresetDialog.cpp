@@ -21,6 +21,15 @@ void addBankField (juce::AlertWindow& window, const PresetDialog& dialog, const 
         box.setText ("Bank 1");
 }
 
+void addPresetField (juce::AlertWindow& window, const PresetDialog& dialog)
+{
+    window.addTextEditor (presetField, "New Preset", dialog.presetLabel);
+
+    // A user opens the dialog to type a name. The window puts its buttons first in the focus order; the field joins
+    // them there and, lying above them, comes first. It selects its text as it takes the focus, so typing replaces it.
+    window.getTextEditor (presetField)->setExplicitFocusOrder (1);
+}
+
 PresetDialog::Answers readAnswers (const juce::AlertWindow& window)
 {
     const auto* box = window.getComboBoxComponent (bankField);
@@ -37,7 +46,7 @@ std::optional<PresetDialog::Answers> PresetDialog::run (ModalRunner& runner, juc
         addBankField (*window, *this, model.getUserBankNames());
 
     if (presetLabel.isNotEmpty())
-        window->addTextEditor (presetField, "New Preset", presetLabel);
+        addPresetField (*window, *this);
 
     window->addButton (declineText, declined);
     window->addButton (acceptText, accepted, acceptKey);

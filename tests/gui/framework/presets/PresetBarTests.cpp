@@ -115,6 +115,16 @@ TEST_F (PresetBarTest, AFactoryPresetCanOnlyBeSavedAsANewOneWhichJoinsTheList)
     EXPECT_EQ (getShownName(), "Echo 10");
 }
 
+TEST_F (PresetBarTest, TheNameTypedAsSoonAsTheDialogOpensIsTheNameSaved)
+{
+    script.chooseItem ({ saveAsItem }).then (typeAtOnce ("Typed", "SAVE"));
+    click (*bar->saveButton);
+
+    EXPECT_EQ (readLevel (preset ("User/Live/Typed")), 30);
+    EXPECT_FALSE (preset ("User/Live/New Preset").exists());
+    EXPECT_EQ (getShownName(), "Typed");
+}
+
 TEST_F (PresetBarTest, NamesThatStartWithATildeStayInTheBank)
 {
     scriptSaveAs ("~", "~root");

@@ -239,6 +239,17 @@ TEST_F (PresetDialogsTest, ReturnSavesANewPresetWithoutTheFactoryMarkAndThroughT
     EXPECT_EQ (juce::parseXML (file)->getStringAttribute ("author"), "me");
 }
 
+TEST_F (PresetDialogsTest, TheNameTypedAsSoonAsTheNewPresetDialogOpensIsTheNameSaved)
+{
+    script.then (typeAtOnce ("Typed", "Save"));
+    menu->showNewPresetDialog();
+    script.finish();
+
+    EXPECT_EQ (readLevel (preset ("User/Live/Typed")), 30);
+    EXPECT_FALSE (preset ("User/Live/New Preset").exists());
+    EXPECT_EQ (model.currentPresetFile, preset ("User/Live/Typed"));
+}
+
 TEST_F (PresetDialogsTest, KeepsItsOwnExtensionWhateverTheModelUses)
 {
     model.presetExtension = "sound";

@@ -1,5 +1,8 @@
 #include "tests/gui/framework/presets/PresetsFixture.h"
 
+#include "tests/support/Input.h"
+#include "tests/support/MessageLoop.h"
+
 namespace test
 {
 PresetsFixture::PresetsFixture (const juce::String& extension)
@@ -74,6 +77,24 @@ std::function<void (juce::AlertWindow&)> PresetsFixture::enter (const juce::Stri
 
         if (auto* editor = dialog.getTextEditor ("preset_name"))
             editor->setText (name);
+    };
+}
+
+std::function<void (juce::Component&)> PresetsFixture::typeAtOnce (const juce::String& text, const juce::String& button)
+{
+    return [=] (juce::Component& dialog)
+    {
+        if (waitUntil ([&] { return dialog.getPeer() != nullptr && dialog.getPeer()->isFocused(); }))
+        {
+            type (text);
+
+            for (auto* child : dialog.getChildren())
+                if (auto* match = dynamic_cast<juce::TextButton*> (child); match && match->getButtonText() == button)
+                    return click (*match);
+        }
+
+        ADD_FAILURE() << "The dialog never took the keyboard, or has no button " << button;
+        dialog.exitModalState (0);
     };
 }
 } // namespace test

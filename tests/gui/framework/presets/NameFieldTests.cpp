@@ -2,26 +2,10 @@
 
 #include "tests/gui/framework/presets/PresetsFixture.h"
 #include "tests/gui/framework/presets/TestBar.h"
-#include "tests/support/Input.h"
-#include "tests/support/MessageLoop.h"
+#include "tests/gui/framework/presets/Typing.h"
 
 namespace
 {
-/** X events that arrived with the press that opened a menu wait until another comes. A real hand sees to that. */
-struct Tremor : private juce::Timer
-{
-    Tremor() { startTimer (20); }
-
-    void timerCallback() override
-    {
-        if (juce::Component::getCurrentlyModalComponent() != nullptr)
-        {
-            stopTimer();
-            test::moveBy ({ 1, 0 });
-        }
-    }
-};
-
 /** The name field behaves alike in both browsers. */
 struct NameFieldTest : test::PresetsFixture, testing::WithParamInterface<std::string>
 {
@@ -44,13 +28,7 @@ struct NameFieldTest : test::PresetsFixture, testing::WithParamInterface<std::st
         window.emplace (*browser);
     }
 
-    void typeName (const juce::String& text)
-    {
-        Tremor tremor;
-        test::doubleClick (*name);
-        ASSERT_TRUE (test::waitUntil ([this] { return name->isBeingEdited(); }));
-        test::type (text);
-    }
+    void typeName (const juce::String& text) { test::typeName (*name, text); }
 
     static void dismissSaveError()
     {

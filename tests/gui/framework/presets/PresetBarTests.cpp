@@ -1,5 +1,6 @@
 #include "tests/gui/framework/presets/PresetsFixture.h"
 #include "tests/gui/framework/presets/TestBar.h"
+#include "tests/gui/framework/presets/Typing.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/Input.h"
 #include "tests/support/MessageLoop.h"
@@ -117,7 +118,7 @@ TEST_F (PresetBarTest, AFactoryPresetCanOnlyBeSavedAsANewOneWhichJoinsTheList)
 
 TEST_F (PresetBarTest, TheNameTypedAsSoonAsTheDialogOpensIsTheNameSaved)
 {
-    script.chooseItem ({ saveAsItem }).then (typeAtOnce ("Typed", "SAVE"));
+    script.chooseItem ({ saveAsItem }).then (test::typeAtOnce ("Typed", "SAVE"));
     click (*bar->saveButton);
 
     EXPECT_EQ (readLevel (preset ("User/Live/Typed")), 30);

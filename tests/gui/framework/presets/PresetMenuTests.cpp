@@ -2,6 +2,7 @@
 
 #include "tests/gui/framework/presets/LockedFolder.h"
 #include "tests/gui/framework/presets/PresetsFixture.h"
+#include "tests/gui/framework/presets/Typing.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/Input.h"
 #include "tests/support/MessageLoop.h"
@@ -241,7 +242,7 @@ TEST_F (PresetDialogsTest, ReturnSavesANewPresetWithoutTheFactoryMarkAndThroughT
 
 TEST_F (PresetDialogsTest, TheNameTypedAsSoonAsTheNewPresetDialogOpensIsTheNameSaved)
 {
-    script.then (typeAtOnce ("Typed", "Save"));
+    script.then (test::typeAtOnce ("Typed", "Save"));
     menu->showNewPresetDialog();
     script.finish();
 

@@ -1,8 +1,5 @@
 #include "tests/gui/framework/presets/PresetsFixture.h"
 
-#include "tests/support/Input.h"
-#include "tests/support/MessageLoop.h"
-
 namespace test
 {
 PresetsFixture::PresetsFixture (const juce::String& extension)
@@ -77,24 +74,6 @@ std::function<void (juce::AlertWindow&)> PresetsFixture::enter (const juce::Stri
 
         if (auto* editor = dialog.getTextEditor ("preset_name"))
             editor->setText (name);
-    };
-}
-
-std::function<void (juce::Component&)> PresetsFixture::typeAtOnce (const juce::String& text, const juce::String& button)
-{
-    return [=] (juce::Component& dialog)
-    {
-        if (waitUntil ([&] { return dialog.getPeer() != nullptr && dialog.getPeer()->isFocused(); }))
-        {
-            type (text);
-
-            for (auto* child : dialog.getChildren())
-                if (auto* match = dynamic_cast<juce::TextButton*> (child); match && match->getButtonText() == button)
-                    return click (*match);
-        }
-
-        ADD_FAILURE() << "The dialog never took the keyboard, or has no button " << button;
-        dialog.exitModalState (0);
     };
 }
 } // namespace test

@@ -38,9 +38,6 @@ struct PresetsFixture : testing::Test
     /** Fills in a dialog's bank and, when it has one, its preset name. */
     static std::function<void (juce::AlertWindow&)> enter (const juce::String& bank, const juce::String& name = {});
 
-    /** Types into a dialog as soon as it has the keyboard, as a user would, and clicks one of its buttons. */
-    static std::function<void (juce::Component&)> typeAtOnce (const juce::String& text, const juce::String& button);
-
     TestProcessor processor;
     juce::PresetManagerModel& model = *processor.presetModel;
     const juce::File folder = model.getPresetsFolder();

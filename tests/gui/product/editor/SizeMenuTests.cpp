@@ -1,0 +1,62 @@
+#include "tests/gui/product/editor/EditorTest.h"
+
+namespace
+{
+class SizeMenu : public EditorTest
+{
+protected:
+    static juce::Component* findMenu()
+    {
+        auto* modal = juce::Component::getCurrentlyModalComponent();
+        return modal != nullptr && modal->getName() == "menu" ? modal : nullptr;
+    }
+
+    /** Goes straight down from the size button onto the item, in a few quick steps, as a hand does. */
+    static void slideDownOnto (const juce::Component& item, juce::Point<int> from)
+    {
+        constexpr int steps = 4;
+        constexpr int stepMs = 30;
+        const auto to = juce::Point (from.x, item.getScreenBounds().getCentreY());
+
+        for (int step = 1; step <= steps; ++step)
+        {
+            test::runMessageLoopFor (stepMs);
+            test::moveTo (item, item.getLocalPoint (nullptr, from + (to - from) * step / steps));
+        }
+    }
+};
+
+TEST_F (SizeMenu, StaysOpenAsThePointerMovesInAtOnceAndAppliesTheChosenSize)
+{
+    // The menu checks the pointer and the focus twenty times a second, so this outlasts several of its checks.
+    constexpr int lingerMs = 300;
+    const std::array<std::pair<const char*, int>, 3> sizes {
+        { { "Small", 998 }, { "Medium", 1123 }, { "Large", 1248 } }
+    };
+
+    open();
+
+    // Each try leaves the editor at the next size, so every size opens the menu in turn, just after a resize.
+    for (int attempt = 0; attempt < 20; ++attempt)
+    {
+        const auto& [name, width] = sizes[(size_t) (attempt + 1) % sizes.size()];
+        SCOPED_TRACE (juce::String (attempt) + " choosing " + name + " at width " + juce::String (editor->getWidth()));
+
+        click (spot::size);
+        ASSERT_TRUE (test::waitUntil ([] { return findMenu() != nullptr; }));
+        juce::Component::SafePointer<juce::Component> menu (findMenu());
+
+        auto* item = menu->getChildComponent ((attempt + 1) % (int) sizes.size());
+        ASSERT_NE (item, nullptr);
+        slideDownOnto (*item, panel().localPointToGlobal (spot::size));
+        test::runMessageLoopFor (lingerMs);
+        ASSERT_TRUE (menu != nullptr && menu->isVisible()) << "the menu closed by itself";
+
+        test::press();
+        test::release();
+        ASSERT_TRUE (test::waitUntil ([] { return findMenu() == nullptr; }));
+        EXPECT_EQ (editor->getWidth(), width);
+        EXPECT_EQ (editor->sizeComboBox.getSelectedId(), (attempt + 1) % (int) sizes.size() + 1);
+    }
+}
+} // namespace

@@ -29,8 +29,9 @@ public:
 
 private:
     // Far beyond any file of ours. JUCE looks attributes and names up one by one, so that much larger counts would
-    // cost minutes on every load and save.
+    // cost minutes on every load and save; and every element that a state holds is written out again by each save.
     static constexpr int maxDepth = 64;
+    static constexpr int maxElements = 100000;
     static constexpr size_t maxAttributes = 64;
     static constexpr size_t maxNames = 256;
     static constexpr int maxEscapesPerValue = 64;
@@ -252,7 +253,7 @@ private:
         juce::String tagName;
         output << '<';
 
-        if (depth > maxDepth || ! skip ("<") || ! copyName (tagName))
+        if (depth > maxDepth || ++numElements > maxElements || ! skip ("<") || ! copyName (tagName))
             return false;
 
         std::set<juce::String> attributeNames;
@@ -280,6 +281,7 @@ private:
     juce::String::CharPointerType position;
     juce::MemoryOutputStream output;
     std::set<juce::String> namesSeen;
+    int numElements = 0;
 };
 } // namespace
 

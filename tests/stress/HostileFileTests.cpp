@@ -238,11 +238,13 @@ TEST_F (HostileFiles, AStateOfHugeButLegalPartsIsRestoredQuicklyOrIgnored)
         manyNames << "<x" << i << "/>";
 
     const auto nonAscii = juce::String::repeatedString (juce::CharPointer_UTF8 ("\xc3\xa9"), 1000000);
+    const auto manyElements = juce::String::repeatedString (R"(<PARAM id="other" value="1"/>)", 1000000);
     const std::tuple<const char*, juce::String, bool> states[] {
         { "200,000 attributes on the root", text.replaceFirstOccurrenceOf (root, root + createAttributes (200000)),
           false },
         { "50,000 names", text.replaceFirstOccurrenceOf ("</velmoris_drovanel>", manyNames + "</velmoris_drovanel>"),
           false },
+        { "a million elements", text.replaceFirstOccurrenceOf (root + ">", root + ">" + manyElements), false },
         { "a million escaped ampersands", withNote (juce::String::repeatedString ("&amp;", 1000000)), false },
         { "a million non-ASCII characters", withNote (nonAscii), true },
         { "a million non-ASCII characters as JUCE escapes them",

@@ -1,6 +1,7 @@
 #include "gui/framework/editor/XLVAudioProcessorEditorBase.h"
 
 #include "gui/framework/looks/MenuColours.h"
+#include "gui/framework/system/QueuedWindowEvents.h"
 #include "gui/framework/widgets/ScaledBounds.h"
 #include "processor/framework/FileNames.h"
 #include "processor/framework/Identifiers.h"
@@ -225,6 +226,8 @@ void XLVAudioProcessorEditorBase::showHelp (juce::Component* widget, juce::Strin
 //==============================================================================
 void XLVAudioProcessorEditorBase::timerTick()
 {
+    XLV::handleQueuedWindowEvents();
+
     if (! frameworkProcessor.midiLearnActive)
         refreshMidiLearnOverlay();
     else if (! midiLearnComponent.isVisible())

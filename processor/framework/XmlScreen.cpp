@@ -181,10 +181,15 @@ private:
         if (! copyValue (quote))
             return false;
 
-        const auto value = juce::String::fromUTF8 (static_cast<const char*> (output.getData()) + valueStart,
-                                                   static_cast<int> (output.getDataSize() - valueStart));
+        // Only a binary value is looked at again, so that no other value is copied.
+        if (isBinary
+            && ! holdsTheBytesItClaims (
+                juce::String::fromUTF8 (static_cast<const char*> (output.getData()) + valueStart,
+                                        static_cast<int> (output.getDataSize() - valueStart))))
+            return false;
+
         output << '"';
-        return ! isBinary || holdsTheBytesItClaims (value);
+        return true;
     }
 
     /** Writes the value between double quotes. Only the two characters that JUCE's parser cannot take as they are

@@ -15,6 +15,8 @@ namespace
 constexpr juce::Point<int> windowPosition { 200, 120 };
 constexpr juce::Point<int> parkingPosition { 1900, 10 };
 
+bool holdingBack = false;
+
 Display* getDisplay()
 {
     static const std::unique_ptr<Display, decltype (&XCloseDisplay)> display (XOpenDisplay (nullptr), XCloseDisplay);
@@ -30,7 +32,12 @@ void deliverEvents()
     // By the end of the second round trip the server has also flushed what the first made for other connections.
     XSync (getDisplay(), False);
     XSync (getDisplay(), False);
-    deliverMessages();
+
+    // Xlib reads whatever has reached JUCE's connection while it waits for the reply to a round trip of JUCE's own.
+    if (holdingBack)
+        juce::Desktop::getMousePosition();
+    else
+        deliverMessages();
 }
 
 void movePointer (juce::Point<int> screenPosition)
@@ -245,6 +252,16 @@ void turnWheel (int notches)
         XTestFakeButtonEvent (getDisplay(), button, False, CurrentTime);
         deliverEvents();
     }
+}
+
+HeldBackEvents::HeldBackEvents()
+{
+    holdingBack = true;
+}
+
+HeldBackEvents::~HeldBackEvents()
+{
+    holdingBack = false;
 }
 
 HeldKeys::HeldKeys (int modifierFlags) : flags (modifierFlags)

@@ -60,6 +60,19 @@ private:
     JUCE_DECLARE_NON_COPYABLE (HeldKeys)
 };
 
+/** While it lives, each call leaves its events waiting in Xlib's queue and returns at once: one of JUCE's own round
+    trips has read them in, so its connection stays quiet. So they wait in a host whose run loop looks at that
+    connection only when it turns readable, and only something that hands them to JUCE gets them handled.
+*/
+class HeldBackEvents
+{
+public:
+    HeldBackEvents();
+    ~HeldBackEvents();
+
+    JUCE_DECLARE_NON_COPYABLE (HeldBackEvents)
+};
+
 /** Types ASCII text into whatever has the keyboard focus. */
 void type (const juce::String& text);
 void pressReturn();

@@ -1,8 +1,11 @@
 #include "tests/gui/product/editor/EditorTest.h"
 
+#include <optional>
+
 namespace
 {
-class SizeMenu : public EditorTest
+/** Whether a host holds the editor's events back, as a race in its run loop can at any moment. */
+class SizeMenu : public EditorTest, public testing::WithParamInterface<bool>
 {
 protected:
     static juce::Component* findMenu()
@@ -26,7 +29,7 @@ protected:
     }
 };
 
-TEST_F (SizeMenu, StaysOpenAsThePointerMovesInAtOnceAndAppliesTheChosenSize)
+TEST_P (SizeMenu, StaysOpenAsThePointerMovesInAtOnceAndAppliesTheChosenSize)
 {
     // The menu checks the pointer and the focus twenty times a second, so this outlasts several of its checks.
     constexpr int lingerMs = 300;
@@ -35,6 +38,10 @@ TEST_F (SizeMenu, StaysOpenAsThePointerMovesInAtOnceAndAppliesTheChosenSize)
     };
 
     open();
+    std::optional<test::HeldBackEvents> heldBack;
+
+    if (GetParam())
+        heldBack.emplace();
 
     // Each try leaves the editor at the next size, so every size opens the menu in turn, just after a resize.
     for (int attempt = 0; attempt < 20; ++attempt)
@@ -59,4 +66,7 @@ TEST_F (SizeMenu, StaysOpenAsThePointerMovesInAtOnceAndAppliesTheChosenSize)
         EXPECT_EQ (editor->sizeComboBox.getSelectedId(), (attempt + 1) % (int) sizes.size() + 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P (Events, SizeMenu, testing::Values (false, true),
+                          [] (const auto& instance) { return instance.param ? "HeldBackByTheHost" : "DeliveredAtOnce"; });
 } // namespace

@@ -81,6 +81,15 @@ void VelmorisDrovanelAudioProcessorEditor::resized()
     setScaledBounds (&mainPanel, 0.0f, 0.0f, (float) DrovanelComponent::designWidth, (float) getPanelHeight());
 }
 
+void VelmorisDrovanelAudioProcessorEditor::mouseDown (const juce::MouseEvent& event)
+{
+    XLVAudioProcessorEditorBase::mouseDown (event);
+
+    // A press outside the open size menu closes it before the panel hears of the press, and the combo box still
+    // counts its popup as open until it is told. So the size button's click that follows knows to end the menu.
+    sizeMenuOpenAtPress = sizeComboBox.isPopupActive();
+}
+
 int VelmorisDrovanelAudioProcessorEditor::getPanelHeight() const
 {
     return advancedPanelOpen ? DrovanelComponent::openHeight : DrovanelComponent::closedHeight;
@@ -137,6 +146,6 @@ void VelmorisDrovanelAudioProcessorEditor::toggleSizeMenu()
 {
     if (sizeComboBox.isPopupActive())
         sizeComboBox.hidePopup();
-    else
+    else if (! sizeMenuOpenAtPress)
         sizeComboBox.showPopup();
 }

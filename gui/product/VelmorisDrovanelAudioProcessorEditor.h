@@ -16,6 +16,7 @@ public:
     ~VelmorisDrovanelAudioProcessorEditor() override;
 
     void resized() override;
+    void mouseDown (const juce::MouseEvent&) override;
     void timerTick() override;
     void setupSlider (juce::XLVSlider&, juce::Component* parent, juce::LookAndFeel*,
                       juce::Slider::SliderStyle) override;
@@ -32,6 +33,7 @@ private:
 
     VelmorisDrovanelAudioProcessor& audioProcessor;
     bool advancedPanelOpen = false;
+    bool sizeMenuOpenAtPress = false;
     juce::SharedResourcePointer<velmoris::SharedDefaultLookAndFeel> defaultLookAndFeel;
     DrovanelComponent mainPanel;
     juce::PopupMenu infoMenu;

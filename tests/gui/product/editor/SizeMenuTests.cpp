@@ -69,4 +69,20 @@ TEST_P (SizeMenu, StaysOpenAsThePointerMovesInAtOnceAndAppliesTheChosenSize)
 
 INSTANTIATE_TEST_SUITE_P (Events, SizeMenu, testing::Values (false, true),
                           [] (const auto& instance) { return instance.param ? "HeldBackByTheHost" : "DeliveredAtOnce"; });
+
+using SizeMenuToggle = EditorTest;
+
+TEST_F (SizeMenuToggle, EachClickOnTheSizeButtonOpensOrClosesTheMenuInTurn)
+{
+    open();
+
+    for (const bool opens : { true, false, true })
+    {
+        SCOPED_TRACE (opens ? "opening" : "closing");
+        click (spot::size);
+        test::runMessageLoopFor (300);
+        EXPECT_EQ (editor->sizeComboBox.isPopupActive(), opens);
+        EXPECT_EQ (juce::Component::getCurrentlyModalComponent() != nullptr, opens);
+    }
+}
 } // namespace

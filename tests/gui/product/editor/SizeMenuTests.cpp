@@ -68,7 +68,8 @@ TEST_P (SizeMenu, StaysOpenAsThePointerMovesInAtOnceAndAppliesTheChosenSize)
 }
 
 INSTANTIATE_TEST_SUITE_P (Events, SizeMenu, testing::Values (false, true),
-                          [] (const auto& instance) { return instance.param ? "HeldBackByTheHost" : "DeliveredAtOnce"; });
+                          [] (const auto& instance)
+                          { return instance.param ? "HeldBackByTheHost" : "DeliveredAtOnce"; });
 
 using SizeMenuToggle = EditorTest;
 

@@ -394,34 +394,30 @@ TEST_F (HostCommand, RefusesWavFilesThatItCannotDecodeExactly)
     const auto pipe = folder.getChildFile ("pipe.wav");
     ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
 
-    const std::pair<juce::String, juce::MemoryBlock> files[] {
-        { "bits4", wav::file ({ wav::format (1, 2, 4), wav::chunk ("data", samples) }) },
-        { "bits7", wav::file ({ wav::format (1, 2, 7), wav::chunk ("data", samples) }) },
-        { "bits9", wav::file ({ wav::format (1, 1, 9), wav::chunk ("data", samples) }) },
-        { "bits12", wav::file ({ wav::format (1, 1, 12), wav::chunk ("data", samples) }) },
-        { "bits20", wav::file ({ wav::format (1, 1, 20), wav::chunk ("data", samples) }) },
-        { "bits31", wav::file ({ wav::format (1, 1, 31), wav::chunk ("data", samples) }) },
-        { "float16", wav::file ({ wav::format (3, 1, 16), wav::chunk ("data", samples) }) },
-        { "float64", wav::file ({ wav::format (3, 1, 64), wav::chunk ("data", samples) }) },
-        { "alaw", wav::file ({ wav::format (6, 1, 8), wav::chunk ("data", samples) }) },
-        { "extensible-alaw", wav::file ({ wav::extensibleFormat (6, 1, 8), wav::chunk ("data", samples) }) },
+    const auto undecodable = " holds neither PCM of 8, 16, 24 or 32 bits nor 32-bit floats";
+    const auto unreadable = " cannot be read as a WAV file";
+
+    const std::tuple<juce::String, juce::MemoryBlock, const char*> files[] {
+        { "bits4", wav::file ({ wav::format (1, 2, 4), wav::chunk ("data", samples) }), undecodable },
+        { "bits7", wav::file ({ wav::format (1, 2, 7), wav::chunk ("data", samples) }), undecodable },
+        { "bits9", wav::file ({ wav::format (1, 1, 9), wav::chunk ("data", samples) }), undecodable },
+        { "bits12", wav::file ({ wav::format (1, 1, 12), wav::chunk ("data", samples) }), undecodable },
+        { "bits20", wav::file ({ wav::format (1, 1, 20), wav::chunk ("data", samples) }), undecodable },
+        { "bits31", wav::file ({ wav::format (1, 1, 31), wav::chunk ("data", samples) }), undecodable },
+        { "float16", wav::file ({ wav::format (3, 1, 16), wav::chunk ("data", samples) }), undecodable },
+        { "float64", wav::file ({ wav::format (3, 1, 64), wav::chunk ("data", samples) }), undecodable },
+        { "alaw", wav::file ({ wav::format (6, 1, 8), wav::chunk ("data", samples) }), undecodable },
+        { "extensible-alaw", wav::file ({ wav::extensibleFormat (6, 1, 8), wav::chunk ("data", samples) }),
+          undecodable },
+        { "unformatted", wav::file ({ wav::chunk ("data", samples) }), unreadable },
+        { "empty", wav::file ({ wav::format (1, 1, 16) }), unreadable },
     };
 
-    for (const auto& [name, bytes] : files)
+    for (const auto& [name, bytes, complaint] : files)
     {
-        ASSERT_TRUE (folder.getChildFile (name + ".wav").replaceWithData (bytes.getData(), bytes.getSize()));
-        expectRefusal (name + ".wav out.wav", folder.getChildFile (name + ".wav").getFullPathName().toStdString()
-                                                  + " holds neither PCM of 8, 16, 24 or 32 bits nor 32-bit floats");
-    }
-
-    for (const auto& [name, bytes] : { std::pair { "unformatted", wav::file ({ wav::chunk ("data", samples) }) },
-                                       std::pair { "empty", wav::file ({ wav::format (1, 1, 16) }) } })
-    {
-        ASSERT_TRUE (
-            folder.getChildFile (name + juce::String (".wav")).replaceWithData (bytes.getData(), bytes.getSize()));
-        expectRefusal (name + juce::String (".wav out.wav"),
-                       folder.getChildFile (name + juce::String (".wav")).getFullPathName().toStdString()
-                           + " cannot be read as a WAV file");
+        const auto file = folder.getChildFile (name + ".wav");
+        ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
+        expectRefusal (name + ".wav out.wav", file.getFullPathName().toStdString() + complaint);
     }
 
     expectRefusal ("pipe.wav out.wav", pipe.getFullPathName().toStdString() + " is not a regular file");

@@ -190,6 +190,7 @@ TEST_F (HostileFiles, AStateThatNamesFiftyThousandMappingsIsRestoredQuickly)
     reference.restoreState (session);
     expectSoundsLikeTheReference();
 }
+
 // So many attributes in one element would make every later save of the session take seconds.
 TEST_F (HostileFiles, AStartUpPresetOfFiftyThousandAttributesCountsAsDamaged)
 {
@@ -263,5 +264,4 @@ TEST_F (HostileFiles, AStateOfHugeButLegalPartsIsRestoredQuicklyOrIgnored)
 
     expectSoundsLikeTheReference();
 }
-
 } // namespace

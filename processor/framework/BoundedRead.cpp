@@ -1,8 +1,12 @@
 #include "processor/framework/BoundedRead.h"
 
+#include <algorithm>
+
 #if JUCE_WINDOWS
 #include <windows.h>
 #else
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,19 +54,42 @@ public:
         return ReadFile (handle, buffer, (DWORD) maxBytes, &bytesRead, nullptr) ? (int) bytesRead : -1;
     }
 
+    bool seek (juce::int64 position) const
+    {
+        LARGE_INTEGER distance {};
+        distance.QuadPart = position;
+        return SetFilePointerEx (handle, distance, nullptr, FILE_BEGIN) != 0;
+    }
+
 private:
     HANDLE handle;
 
     JUCE_DECLARE_NON_COPYABLE (OpenFile)
 };
 #else
-/** An open descriptor. It is opened without waiting, since opening a named pipe would wait for a writer. */
+/** The kind of whatever the path leads to, links followed, learnt without opening it: opening a device or a pipe has
+    effects of its own, such as waking a writer that waits on the pipe.
+*/
+std::optional<struct stat> getRegularStatus (const juce::File& file)
+{
+    struct stat status
+    {
+    };
+
+    if (stat (file.getFullPathName().toRawUTF8(), &status) != 0 || ! S_ISREG (status.st_mode))
+        return std::nullopt;
+
+    return status;
+}
+
+/** A descriptor on what was listed as a regular file, opened without waiting in case a pipe has taken its place. */
 class OpenFile
 {
 public:
-    explicit OpenFile (const juce::File& file)
-        : descriptor (open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+    explicit OpenFile (const juce::File& file) : listed (getRegularStatus (file))
     {
+        if (listed.has_value())
+            descriptor = open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     }
 
     ~OpenFile()
@@ -71,13 +98,15 @@ public:
             close (descriptor);
     }
 
+    /** The size of the file that was listed, unless something else has been opened in its place. */
     std::optional<juce::int64> getRegularSize() const
     {
         struct stat status
         {
         };
 
-        if (descriptor < 0 || fstat (descriptor, &status) != 0 || ! S_ISREG (status.st_mode))
+        if (descriptor < 0 || fstat (descriptor, &status) != 0 || ! S_ISREG (status.st_mode)
+            || status.st_dev != listed->st_dev || status.st_ino != listed->st_ino)
             return std::nullopt;
 
         return (juce::int64) status.st_size;
@@ -95,17 +124,82 @@ public:
         }
     }
 
+    bool seek (juce::int64 position) const { return lseek (descriptor, (off_t) position, SEEK_SET) == position; }
+
 private:
-    int descriptor;
+    std::optional<struct stat> listed;
+    int descriptor = -1;
 
     JUCE_DECLARE_NON_COPYABLE (OpenFile)
 };
 #endif
+
+/** Reads the very file whose kind was checked, through the handle that was checked. */
+class RegularFileStream : public juce::InputStream
+{
+public:
+    explicit RegularFileStream (const juce::File& file) : opened (file), size (opened.getRegularSize().value_or (-1)) {}
+
+    bool isOpen() const { return size >= 0; }
+
+    juce::int64 getTotalLength() override { return size; }
+    bool isExhausted() override { return position >= size; }
+    juce::int64 getPosition() override { return position; }
+
+    bool setPosition (juce::int64 newPosition) override
+    {
+        if (newPosition < 0 || ! opened.seek (newPosition))
+            return false;
+
+        position = newPosition;
+        return true;
+    }
+
+    int read (void* buffer, int maxBytes) override
+    {
+        const auto bytesRead = maxBytes > 0 ? opened.read (buffer, maxBytes) : 0;
+        position += std::max (0, bytesRead);
+        return std::max (0, bytesRead);
+    }
+
+private:
+    const OpenFile opened;
+    const juce::int64 size;
+    juce::int64 position = 0;
+};
 } // namespace
 
 bool isRegularFile (const juce::File& file)
 {
+#if JUCE_WINDOWS
     return file != juce::File() && OpenFile (file).getRegularSize().has_value();
+#else
+    return file != juce::File() && getRegularStatus (file).has_value();
+#endif
+}
+
+bool isFileOfKind (const juce::File& file, const juce::String& extension)
+{
+    if (! isRegularFile (file) || ! file.hasFileExtension (extension))
+        return false;
+
+#if JUCE_WINDOWS
+    return true;
+#else
+    // A link of our kind may lead to anybody's file.
+    char target[PATH_MAX] {};
+    return realpath (file.getFullPathName().toRawUTF8(), target) != nullptr
+           && juce::File (juce::CharPointer_UTF8 (target)).hasFileExtension (extension);
+#endif
+}
+
+std::unique_ptr<juce::InputStream> openRegularFile (const juce::File& file)
+{
+    if (file == juce::File())
+        return nullptr;
+
+    auto stream = std::make_unique<RegularFileStream> (file);
+    return stream->isOpen() ? std::move (stream) : nullptr;
 }
 
 std::optional<juce::MemoryBlock> readRegularFile (const juce::File& file, size_t maxBytes)

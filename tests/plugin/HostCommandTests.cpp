@@ -1,7 +1,9 @@
 #include "tests/plugin/Echoes.h"
 #include "tests/plugin/Probes.h"
 #include "tests/support/Sandbox.h"
+#include "tools/host/Failure.h"
 #include "tools/host/Render.h"
+#include "tools/host/WavReader.h"
 
 #include "processor/framework/BoundedRead.h"
 #include "processor/framework/XmlFile.h"
@@ -421,6 +423,31 @@ TEST_F (HostCommand, RefusesWavFilesThatItCannotDecodeExactly)
     }
 
     expectRefusal ("pipe.wav out.wav", pipe.getFullPathName().toStdString() + " is not a regular file");
+}
+
+// Its reader takes whole frames at a time, and would wait for ever on a frame wider than its buffer.
+TEST_F (HostCommand, ItsReaderRefusesFramesWiderThanItCanRead)
+{
+    const auto file = folder.getChildFile ("wide.wav");
+
+    for (const auto& [numChannels, isRead] : { std::pair { 1440, true }, { 1441, false } })
+    {
+        const auto bytes =
+            wav::file ({ wav::format (1, numChannels, 32), wav::chunk ("data", wav::ramp16 (4 * numChannels)) });
+        ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
+
+        try
+        {
+            const auto reader = host::openWavFile (file);
+            juce::AudioBuffer<float> frames (numChannels, 2);
+            EXPECT_TRUE (isRead && reader->read (&frames, 0, 2, 0, true, true)) << numChannels;
+        }
+        catch (const host::Failure& failure)
+        {
+            EXPECT_FALSE (isRead) << numChannels;
+            EXPECT_EQ (failure.what(), file.getFullPathName() + " has more channels than can be read");
+        }
+    }
 }
 
 TEST_F (HostCommand, ReadsNoMoreSamplesThanTheFileHolds)

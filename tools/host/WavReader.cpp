@@ -17,6 +17,9 @@ constexpr juce::uint32 chunkId (const char (&name)[5])
            | (juce::uint32) name[3] << 24;
 }
 
+// Whole frames of any width that a format may have: 1,440 channels of 32 bits.
+constexpr int frameBufferSize = 480 * 3 * 4;
+
 struct SampleFormat
 {
     int numChannels = 0, bitsPerSample = 0, bytesPerFrame = 0;
@@ -59,12 +62,11 @@ public:
         if (! input->setPosition (dataStart + startSampleInFile * bytesPerFrame))
             return false;
 
-        constexpr int bufferSize = 480 * 3 * 4; // Whole frames of every width
-        char buffer[bufferSize];
+        char buffer[frameBufferSize];
 
         while (numSamples > 0)
         {
-            const auto numFrames = std::min (bufferSize / bytesPerFrame, numSamples);
+            const auto numFrames = std::min (frameBufferSize / bytesPerFrame, numSamples);
             const auto numBytes = numFrames * bytesPerFrame;
             const auto bytesRead = input->read (buffer, numBytes);
 
@@ -239,6 +241,9 @@ private:
         if (format.numChannels == 0 || format.bytesPerFrame != format.numChannels * format.bitsPerSample / 8)
             throw cannotBeRead();
 
+        if (format.bytesPerFrame > frameBufferSize)
+            throw Failure (file, "has more channels than can be read");
+
         return format;
     }
 
@@ -269,7 +274,7 @@ std::unique_ptr<juce::AudioFormatReader> openWavFile (const juce::File& file)
     if (! XLV::isRegularFile (file))
         throw Failure (file, "is not a regular file");
 
-    auto fileStream = file.createInputStream();
+    auto fileStream = XLV::openRegularFile (file);
 
     if (fileStream == nullptr)
         throw Failure (file, "cannot be opened");

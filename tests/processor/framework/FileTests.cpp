@@ -9,9 +9,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -167,6 +172,59 @@ TEST (XmlFile, ReadsOnlyARegularFileOfAFewMegabytes)
     EXPECT_TRUE (XLV::isRegularFile (link));
     EXPECT_EQ (XLV::readRegularFile (regular, 10)->getSize(), 10);
     EXPECT_FALSE (XLV::readRegularFile (regular, 9).has_value());
+}
+
+// Opening a pipe for reading lets a writer that waits on it go on, and a device may act on being opened.
+TEST (XmlFile, NeverOpensWhatIsNotARegularFile)
+{
+    const auto pipe = scratchFile ("pipe.xml");
+    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+
+    std::atomic<bool> writerWentOn { false };
+    std::atomic<pid_t> writerId { 0 };
+    std::thread writer (
+        [&]
+        {
+            writerId = gettid();
+            close (open (pipe.getFullPathName().toRawUTF8(), O_WRONLY));
+            writerWentOn = true;
+        });
+
+    // Until the writer sleeps, which it can only do in waiting for a reader.
+    while (writerId == 0
+           || ! juce::File ("/proc/self/task/" + juce::String (writerId) + "/stat")
+                    .loadFileAsString()
+                    .fromLastOccurrenceOf (")", false, false)
+                    .trim()
+                    .startsWithChar ('S'))
+        std::this_thread::yield();
+
+    EXPECT_FALSE (XLV::isRegularFile (pipe));
+    EXPECT_EQ (XmlFile::read (pipe), nullptr);
+    EXPECT_EQ (XLV::openRegularFile (pipe), nullptr);
+
+    // Time enough for the writer to go on, had anything opened the pipe.
+    std::this_thread::sleep_for (std::chrono::milliseconds (200));
+    EXPECT_FALSE (writerWentOn);
+
+    close (open (pipe.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK));
+    writer.join();
+}
+
+TEST (XmlFile, ReadsTheFileThatWasCheckedEvenIfAnotherTakesItsPlace)
+{
+    const auto file = writeText (scratchFile ("checked.xml"), "checked");
+    const auto stream = XLV::openRegularFile (file);
+    ASSERT_NE (stream, nullptr);
+
+    const auto pipe = scratchFile ("pipe.xml");
+    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    ASSERT_TRUE (pipe.moveFileTo (file));
+
+    EXPECT_EQ (stream->getTotalLength(), 7);
+    EXPECT_EQ (stream->readEntireStreamAsString(), "checked");
+    EXPECT_TRUE (stream->setPosition (2));
+    EXPECT_EQ (stream->readEntireStreamAsString(), "ecked");
 }
 
 TEST (FileNames, ANameNeverLeadsOutOfItsFolder)

@@ -1,5 +1,6 @@
 #include "processor/framework/PresetManagerModel.h"
 
+#include "processor/framework/BoundedRead.h"
 #include "processor/framework/FileNames.h"
 #include "processor/framework/SpecialFolders.h"
 #include "processor/framework/XmlFile.h"
@@ -87,13 +88,18 @@ void PresetManagerModel::loadPreset (File file, bool force)
 
 void PresetManagerModel::setCurrentPresetFile (const File& file)
 {
-    if (file != File())
+    if (isPresetKindOfFile (file))
         currentPresetFile = file;
+}
+
+bool PresetManagerModel::isPresetKindOfFile (const File& file) const
+{
+    return XLV::isFileOfKind (file, presetExtension);
 }
 
 bool PresetManagerModel::overwriteCurrentPreset()
 {
-    if (! currentPresetFile.existsAsFile())
+    if (! isPresetKindOfFile (currentPresetFile))
         return false;
 
     const auto preset = processor->createPresetXml();
@@ -130,7 +136,7 @@ bool PresetManagerModel::renameCurrentPreset (const String& newName)
     // Where names ignore case, a change of case alone finds the preset's own file.
     const auto isTaken = target.exists() && target != currentPresetFile;
 
-    if (isTaken || ! currentPresetFile.existsAsFile() || ! currentPresetFile.moveFileTo (target))
+    if (isTaken || ! isPresetKindOfFile (currentPresetFile) || ! currentPresetFile.moveFileTo (target))
         return false;
 
     const bool wasModified = modified;

@@ -44,8 +44,13 @@ public:
     /** Ignores a file that is not a valid preset, and the current one unless forced. */
     void loadPreset (File, bool force);
 
-    /** Neither loads the file nor tells the listeners. An empty path is ignored. */
+    /** Neither loads the file nor tells the listeners. A path that is not `isPresetKindOfFile` is ignored, since a
+        stored one may name anybody's file, and overwriting or renaming the current preset would change that file.
+    */
     void setCurrentPresetFile (const File&);
+
+    /** A regular file with the preset extension, also behind a link: the only kind that is written over or moved. */
+    bool isPresetKindOfFile (const File&) const;
 
     /** On failure the file and `modified` are as they were. */
     bool overwriteCurrentPreset();

@@ -18,7 +18,8 @@ XLVAudioProcessorBase::XLVAudioProcessorBase (const BusesProperties& buses)
       midiMappingModel (std::make_unique<juce::MidiMappingModel> (companyName, productName)),
       liveModel (std::make_unique<juce::LiveModel> (juce::File(), productName, companyName))
 {
-    presetModel->setCurrentPresetFile (presetModel->getDefaultPresetFile());
+    // Whether or not it exists: the model takes only a real preset from a stored path, but this one is its own.
+    presetModel->currentPresetFile = presetModel->getDefaultPresetFile();
     liveModel->listeners.add (this);
 
     constexpr int undoHistoryCheckMs = 1000;

@@ -78,7 +78,7 @@ bool PresetMenuComponent::overwriteDirectly()
 {
     const File file = presetModel->currentPresetFile;
 
-    if (! file.existsAsFile() || ! writeXml (*processor->createPresetXml(), file))
+    if (! presetModel->isPresetKindOfFile (file) || ! writeXml (*processor->createPresetXml(), file))
         return false;
 
     presetModel->modified = false;

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 namespace
 {
 using namespace test;
@@ -137,6 +139,54 @@ TEST_F (PresetModel, OverwritesOrKeepsBothTheFileAndTheFlag)
     file.deleteFile();
     EXPECT_FALSE (model.overwriteCurrentPreset());
     EXPECT_TRUE (model.modified && ! file.exists());
+}
+
+// A session from somebody else may name any file as its preset.
+TEST_F (PresetModel, ASessionCannotMakeItWriteOverOrMoveAnotherFile)
+{
+    const auto notes = writeText (scratchFile ("notes.txt"), "my notes");
+    const auto pipe = scratchFile ("pipe.xlvpreset");
+    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    const auto link = scratchFile ("link.xlvpreset");
+    ASSERT_TRUE (notes.createSymbolicLink (link, true));
+    const auto before = Sandbox::getScratchFolder().findChildFiles (juce::File::findFilesAndDirectories, true);
+    const auto current = model.currentPresetFile;
+
+    for (const auto& file : { notes, pipe, link })
+    {
+        SCOPED_TRACE (file.getFileName());
+        restore (processor, toStateBlock ("<test_state><PARAM id='additional_data' preset_path='"
+                                          + file.getFullPathName() + "'/></test_state>"));
+        EXPECT_EQ (model.currentPresetFile, current);
+
+        // As if it had been swapped in since.
+        model.currentPresetFile = file;
+        EXPECT_FALSE (model.overwriteCurrentPreset());
+        EXPECT_FALSE (model.renameCurrentPreset ("Renamed"));
+        model.currentPresetFile = current;
+    }
+
+    EXPECT_EQ (notes.loadFileAsString(), "my notes");
+    EXPECT_TRUE (link.isSymbolicLink() && link.getLinkedTarget() == notes);
+
+    struct stat status
+    {
+    };
+    EXPECT_TRUE (stat (pipe.getFullPathName().toRawUTF8(), &status) == 0 && S_ISFIFO (status.st_mode));
+    EXPECT_EQ (Sandbox::getScratchFolder().findChildFiles (juce::File::findFilesAndDirectories, true), before);
+}
+
+TEST_F (PresetModel, ALinkToAPresetIsOneOfItsPresets)
+{
+    const auto preset = writePreset ("A", 10);
+    const auto link = scratchFile ("link.xlvpreset");
+    ASSERT_TRUE (preset.createSymbolicLink (link, true));
+
+    restore (processor, toStateBlock ("<test_state><PARAM id='additional_data' preset_path='" + link.getFullPathName()
+                                      + "'/></test_state>"));
+    EXPECT_EQ (model.currentPresetFile, link);
+    EXPECT_TRUE (model.overwriteCurrentPreset());
+    EXPECT_EQ (getStoredLevel (link), 50);
 }
 
 TEST_F (PresetModel, TheFactoryMarkNeverPassesToAUsersPreset)

@@ -41,15 +41,23 @@ void UserFileModel::loadFromFile (const juce::File& file)
         return;
 
     currentFile = file;
+    const auto tree = XmlFile::readTree (file);
+    mayWriteCurrentFile = tree.isValid();
 
-    if (const auto tree = XmlFile::readTree (file); tree.isValid())
+    if (mayWriteCurrentFile)
         fromValueTree (tree);
 }
 
 void UserFileModel::saveCurrentFile()
 {
-    currentFile = getCurrentFile();
-    writeToFile (currentFile);
+    if (currentFile == juce::File())
+    {
+        currentFile = getDefaultFile();
+        mayWriteCurrentFile = true;
+    }
+
+    if (mayWriteCurrentFile)
+        writeToFile (currentFile);
 }
 
 bool UserFileModel::writeToFile (const juce::File& file) const

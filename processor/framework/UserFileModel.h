@@ -20,6 +20,9 @@ public:
     /** An existing file with the right extension becomes the current one, and is merged in if it parses. */
     void loadFromFile (const juce::File&);
 
+    /** Writes the current file, or the default one if there is none yet, unless the current file could not be read:
+        that one is somebody's work, damaged or too large, and stays as it is.
+    */
     void saveCurrentFile();
 
     /** Creates missing folders, and does not change the current file. On failure the old file is untouched. */
@@ -41,6 +44,7 @@ private:
     juce::String folderName;
     juce::String extension;
     juce::File currentFile;
+    bool mayWriteCurrentFile = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (UserFileModel)
 };

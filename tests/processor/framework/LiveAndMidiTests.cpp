@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 namespace
 {
 using namespace test;
@@ -110,8 +112,9 @@ TEST_F (LiveSet, MergesAFileAndSkipsWhatIsOutOfRange)
     live.loadFromFile (broken);
     EXPECT_EQ (live.getCurrentFile(), broken);
 
-    live.saveCurrentFile();
-    const auto written = XLV::XmlFile::readTree (broken);
+    const auto copy = scratchFile ("copy.xlvliveset");
+    ASSERT_TRUE (live.writeToFile (copy));
+    const auto written = XLV::XmlFile::readTree (copy);
     const auto groups = written.getChildWithName ("groups");
     EXPECT_TRUE (written.hasType ("live") && written["product"].toString() == "Velmoris Drovanel");
     ASSERT_EQ (groups.getNumChildren(), 10);
@@ -146,6 +149,41 @@ TEST_F (LiveSet, ComesBackWithTheStateWithoutLoadingItsSceneOrDoublingTheMapping
         <midi product="Velmoris Drovanel"><mappings>
           <mapping type="1" signal="1" data1="level" number="7" custom_value="-1"/>
         </mappings></midi>)")));
+}
+
+TEST_F (LiveSet, AFileThatDidNotLoadIsNeverWrittenOver)
+{
+    processor.liveSetsEnabled = true;
+    processor.midiMappingsEnabled = true;
+
+    const auto damaged = writeText (scratchFile ("damaged.xlvliveset"), "<live><groups>");
+    const auto oversized = writeText (scratchFile ("oversized.xlvmidi"), "<midi><mappings/></midi>");
+    ASSERT_EQ (truncate (oversized.getFullPathName().toRawUTF8(), 9 << 20), 0);
+    const auto readBytes = [] (const juce::File& file)
+    {
+        juce::MemoryBlock bytes;
+        file.loadFileAsData (bytes);
+        return bytes;
+    };
+    const auto oversizedBytes = readBytes (oversized);
+
+    restore (processor,
+             toStateBlock ("<test_state><PARAM id='additional_data' last_live_set_file='" + damaged.getFullPathName()
+                           + "' last_midi_mappings_file='" + oversized.getFullPathName() + "'/></test_state>"));
+    EXPECT_EQ (live.getCurrentFile(), damaged);
+    EXPECT_EQ (midi.getCurrentFile(), oversized);
+
+    const auto state = save (processor);
+    EXPECT_EQ (damaged.loadFileAsString(), "<live><groups>");
+    EXPECT_EQ (readBytes (oversized), oversizedBytes);
+    EXPECT_TRUE (toTree (state).toXmlString().contains (damaged.getFullPathName()));
+
+    // Once the user has saved to it, it is theirs to have written.
+    ASSERT_TRUE (live.writeToFile (damaged));
+    live.loadFromFile (damaged);
+    live.groups[1].description = "Saved";
+    save (processor);
+    EXPECT_TRUE (damaged.loadFileAsString().contains ("Saved"));
 }
 
 TEST_F (MidiMappings, TheLatestMappingActsAndARepeatedOneMovesToTheEnd)

@@ -1,5 +1,6 @@
 #include "processor/framework/XmlScreen.h"
 
+#include <cstring>
 #include <set>
 #include <utility>
 
@@ -34,11 +35,14 @@ private:
     static constexpr int maxElements = 100000;
     static constexpr size_t maxAttributes = 64;
     static constexpr size_t maxNames = 256;
-    static constexpr int maxEscapesPerValue = 64;
+
+    // JUCE's parser copies a value whole for every escape that it meets in it, so the cost of a value is its escapes
+    // times its length. This much work takes a fraction of a second, and lets any value of up to 16,384 characters
+    // through whatever it holds, and several such values in one document.
+    static constexpr juce::int64 maxEscapeWork = juce::int64 (1) << 30;
 
     static constexpr auto letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     static constexpr auto digits = "0123456789";
-    static constexpr int firstSurrogate = 0xd800, numSurrogates = 0x800;
 
     static constexpr std::pair<const char*, char> namedEscapes[] {
         { "&amp;", '&' }, { "&lt;", '<' }, { "&gt;", '>' }, { "&quot;", '"' }, { "&apos;", '\'' }
@@ -125,9 +129,10 @@ private:
         if (number.length() > maxDigits || ! skip (";"))
             return false;
 
+        // A lone surrogate is taken as it is taken unescaped: JUCE writes both spellings, a file name may hold one.
         const auto code = isHex ? number.getHexValue32() : number.getIntValue();
         character = static_cast<juce::juce_wchar> (code);
-        return code > 0 && code <= lastCodePoint && ! juce::isPositiveAndBelow (code - firstSurrogate, numSurrogates);
+        return code > 0 && code <= lastCodePoint;
     }
 
     /** Moves past a character or an escape, and gives the character meant. */
@@ -197,8 +202,9 @@ private:
     */
     bool copyValue (juce::juce_wchar quote)
     {
+        const auto valueStart = output.getDataSize();
         auto run = position;
-        int numEscapes = 0;
+        juce::int64 numEscapes = 0, numEscapeBytes = 0;
 
         while (*position != quote)
         {
@@ -216,10 +222,10 @@ private:
 
             if (character == '&' || character == '"')
             {
-                output << (character == '&' ? "&amp;" : "&quot;");
-
-                if (++numEscapes > maxEscapesPerValue)
-                    return false;
+                const auto* escape = character == '&' ? "&amp;" : "&quot;";
+                output << escape;
+                ++numEscapes;
+                numEscapeBytes += static_cast<juce::int64> (std::strlen (escape)) - 1;
             }
             else
             {
@@ -229,7 +235,10 @@ private:
 
         output.write (run.getAddress(), static_cast<size_t> (position.getAddress() - run.getAddress()));
         ++position;
-        return true;
+
+        const auto valueBytes = static_cast<juce::int64> (output.getDataSize() - valueStart) - numEscapeBytes;
+        escapeWork += numEscapes * valueBytes;
+        return escapeWork <= maxEscapeWork;
     }
 
     // A `ValueTree` allocates as many bytes as the number before the dot says.
@@ -287,6 +296,7 @@ private:
     juce::MemoryOutputStream output;
     std::set<juce::String> namesSeen;
     int numElements = 0;
+    juce::int64 escapeWork = 0;
 };
 } // namespace
 

@@ -89,8 +89,8 @@ TEST (XmlFile, RefusesDamagedDocuments)
 
     for (const auto* text :
          { "", "not xml", "<a", "<a x='1'", "<a><b/>", "<1a/>", "<a 1x='1'/>", "<a x='1' x='2'/>", "<a x='&#x'/>",
-           "<a x='&#0;'/>", "<a x='&#99999999;'/>", "<a x='&#xd800;'/>", "<a x='&'/>", "<a base64:x='-1.A'/>",
-           "<a base64:='1.A'/>", "<!DOCTYPE a SYSTEM '/etc/passwd'><a>&x;</a>", bottomless.c_str() })
+           "<a x='&#0;'/>", "<a x='&#99999999;'/>", "<a x='&'/>", "<a base64:x='-1.A'/>", "<a base64:='1.A'/>",
+           "<!DOCTYPE a SYSTEM '/etc/passwd'><a>&x;</a>", bottomless.c_str() })
         EXPECT_EQ (parse (text), nullptr) << juce::String (text).substring (0, 50);
 }
 
@@ -103,6 +103,25 @@ TEST (XmlFile, TakesEscapesForTheCharactersTheyStandFor)
                juce::String (juce::CharPointer_UTF8 ("\xc3\xa9\xf0\x9f\x8e\xb5<>'\"&\"\n")));
     EXPECT_EQ (xml->getStringAttribute ("y"), "'");
     EXPECT_EQ (xml->getNumChildElements(), 0) << "text is not kept";
+}
+
+// JUCE writes a lone surrogate, which a file name may hold, as an escape, but reads it unescaped too.
+TEST (XmlFile, TakesALoneSurrogateInEitherSpelling)
+{
+    const auto expected = juce::String::charToString (0xd800) + "/";
+
+    for (const auto* text : { "<a x='\xed\xa0\x80/'/>", "<a x='&#55296;/'/>", "<a x='&#xd800;/'/>" })
+    {
+        const auto xml = parse (text);
+        ASSERT_NE (xml, nullptr) << text;
+        EXPECT_EQ (xml->getStringAttribute ("x"), expected) << text;
+
+        const auto written = xml->toString (juce::XmlElement::TextFormat().singleLine());
+        EXPECT_TRUE (written.contains ("&#55296;"));
+        const auto reread = parse (written.toStdString());
+        ASSERT_NE (reread, nullptr) << written;
+        EXPECT_EQ (reread->getStringAttribute ("x"), expected);
+    }
 }
 
 // JUCE's structures take time that grows with the square of these counts.
@@ -128,13 +147,22 @@ TEST (XmlFile, RefusesMoreAttributesNamesOrEscapesThanAnyFileOfOursHolds)
         return text + "</a>";
     };
 
-    const auto withEscapes = [] (int count)
-    { return "<a x='" + juce::String::repeatedString ("&amp;\"", count / 2) + "'/>"; };
+    // JUCE's parser copies the whole value for each escape in it: values of 32,768 escapes are as much as is taken.
+    const auto withEscapes = [] (int numValues, int length)
+    {
+        juce::String text ("<a");
+
+        for (int i = 0; i < numValues; ++i)
+            text << " x" << i << "='" << juce::String::repeatedString ("&amp;\"", length / 2) << "'";
+
+        return text + "/>";
+    };
 
     const std::tuple<const char*, juce::String, juce::String> limits[] {
         { "attributes", withAttributes (64), withAttributes (65) },
         { "names", withNames (256), withNames (257) },
-        { "escapes in a value", withEscapes (64), withEscapes (66) },
+        { "escapes in a value", withEscapes (1, 32768), withEscapes (1, 32770) },
+        { "escapes in the values together", withEscapes (4, 16384), withEscapes (5, 16384) },
     };
 
     for (const auto& [what, most, tooMany] : limits)

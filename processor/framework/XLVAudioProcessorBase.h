@@ -111,7 +111,12 @@ protected:
 
 private:
     bool isOwnState (const juce::ValueTree&) const;
-    void applyState (juce::ValueTree);
+
+    /** Repairs and applies a state or a preset, unless this plug-in could not read it again once saved. */
+    bool applyState (juce::ValueTree, const juce::String& presetPath);
+
+    /** The keys that every save writes afresh. */
+    void writeSessionKeys (juce::ValueTree& extras);
     void sceneActivated (int sceneIndex, int groupIndex) override;
     void timerCallback() override;
 

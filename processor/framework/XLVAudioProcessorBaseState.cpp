@@ -12,14 +12,7 @@ void XLVAudioProcessorBase::getStateInformation (juce::MemoryBlock& block)
     auto state = copyParameterState();
     auto extras = getOrCreateAdditionalData (state);
 
-    extras.setProperty (Keys::scene, liveModel->activeScene.get(), nullptr)
-        .setProperty (Keys::sceneGroup, liveModel->activeGroup.get(), nullptr)
-        .setProperty (Keys::guiLastView, guiLastView, nullptr)
-        .setProperty (Keys::inputMode, inputMode, nullptr)
-        .setProperty (Keys::presetChanged, presetModel->modified ? Keys::changed : Keys::notChanged, nullptr)
-        .setProperty (Keys::lastLiveSetFile, liveModel->getCurrentFile().getFullPathName(), nullptr)
-        .setProperty (Keys::lastMidiMappingsFile, midiMappingModel->getCurrentFile().getFullPathName(), nullptr);
-
+    writeSessionKeys (extras);
     writeAdditionalState (extras);
     copyXmlToBinary (*state.createXml(), block);
 
@@ -37,8 +30,8 @@ void XLVAudioProcessorBase::setStateInformation (const void* data, int sizeInByt
     if (xml == nullptr)
         return;
 
-    if (const auto state = juce::ValueTree::fromXml (*xml); isOwnState (state))
-        applyState (state);
+    if (const auto state = juce::ValueTree::fromXml (*xml); isOwnState (state) && ! applyState (state, {}))
+        return;
 
     restoreAdditionalState (getOrCreateAdditionalData (parameters.state));
 }
@@ -68,7 +61,9 @@ bool XLVAudioProcessorBase::loadPresetFile (const juce::File& file, bool skipApp
             return false;
 
         preparePresetState (preset);
-        applyState (preset);
+
+        if (! applyState (preset, file.getFullPathName()))
+            return false;
     }
 
     presetLoaded (file.getFullPathName(), getOrCreateAdditionalData (parameters.state));
@@ -118,12 +113,42 @@ bool XLVAudioProcessorBase::isOwnState (const juce::ValueTree& tree) const
     return tree.hasType (parameters.state.getType());
 }
 
-void XLVAudioProcessorBase::applyState (juce::ValueTree state)
+bool XLVAudioProcessorBase::applyState (juce::ValueTree state, const juce::String& presetPath)
 {
     XLV::StateTree::repair (state, *this);
 
     // While the tree is still ours alone: JUCE's timer may be reading the live one.
     getOrCreateAdditionalData (state);
 
+    // A save adds keys, and a tree that the bounds on what is read only just let through could then be refused at the
+    // next restore, and the session's work lost with it. So what is taken is judged as a save, or a preset written
+    // from it, would leave it.
+    auto saved = state.createCopy();
+    auto extras = getOrCreateAdditionalData (saved);
+
+    if (presetPath.isNotEmpty())
+        extras.setProperty (Keys::presetPath, presetPath, nullptr);
+
+    writeSessionKeys (extras);
+    writeAdditionalState (extras);
+
+    if (! extras.hasProperty (Keys::presetVersion))
+        extras.setProperty (Keys::presetVersion, XLV::ProductInfo::version, nullptr);
+
+    if (! XLV::XmlFile::readsBack (saved))
+        return false;
+
     replaceParameterState (state);
+    return true;
+}
+
+void XLVAudioProcessorBase::writeSessionKeys (juce::ValueTree& extras)
+{
+    extras.setProperty (Keys::scene, liveModel->activeScene.get(), nullptr)
+        .setProperty (Keys::sceneGroup, liveModel->activeGroup.get(), nullptr)
+        .setProperty (Keys::guiLastView, guiLastView, nullptr)
+        .setProperty (Keys::inputMode, inputMode, nullptr)
+        .setProperty (Keys::presetChanged, presetModel->modified ? Keys::changed : Keys::notChanged, nullptr)
+        .setProperty (Keys::lastLiveSetFile, liveModel->getCurrentFile().getFullPathName(), nullptr)
+        .setProperty (Keys::lastMidiMappingsFile, midiMappingModel->getCurrentFile().getFullPathName(), nullptr);
 }

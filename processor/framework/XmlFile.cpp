@@ -57,6 +57,11 @@ std::unique_ptr<juce::XmlElement> parseStateBlock (const void* data, int sizeInB
     return parse (juce::addBytesToPointer (data, headerSize), juce::jmin (header.readInt(), sizeInBytes - headerSize));
 }
 
+bool readsBack (const juce::ValueTree& tree)
+{
+    return screenXml (tree.toXmlString (juce::XmlElement::TextFormat().singleLine())).isNotEmpty();
+}
+
 std::unique_ptr<juce::XmlElement> read (const juce::File& file)
 {
     const auto bytes = readRegularFile (file, maxFileBytes);

@@ -13,6 +13,9 @@ std::unique_ptr<juce::XmlElement> parse (const void* data, int sizeInBytes);
 /** The document in a block made by `AudioProcessor::copyXmlToBinary`, or null. */
 std::unique_ptr<juce::XmlElement> parseStateBlock (const void* data, int sizeInBytes);
 
+/** True when the document that `write` or a state block makes of the tree would be read again. */
+bool readsBack (const juce::ValueTree&);
+
 /** The document in the file, or null. Only a regular file of a few MiB at most is read. */
 std::unique_ptr<juce::XmlElement> read (const juce::File&);
 

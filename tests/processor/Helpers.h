@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/Sandbox.h"
+#include "tests/support/StateBlock.h"
 #include "tests/support/TestProcessor.h"
 
 #include <thread>
@@ -29,13 +30,6 @@ inline juce::MemoryBlock save (juce::AudioProcessor& processor)
 inline void restore (juce::AudioProcessor& processor, const juce::MemoryBlock& block)
 {
     processor.setStateInformation (block.getData(), static_cast<int> (block.getSize()));
-}
-
-inline juce::MemoryBlock toStateBlock (const juce::String& xml)
-{
-    juce::MemoryBlock block;
-    juce::AudioProcessor::copyXmlToBinary (*juce::parseXML (xml), block);
-    return block;
 }
 
 inline juce::ValueTree toTree (const juce::MemoryBlock& block)

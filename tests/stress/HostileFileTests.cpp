@@ -2,6 +2,7 @@
 #include "processor/framework/Identifiers.h"
 #include "tests/stress/Instance.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/StateBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 namespace
 {
 namespace Keys = XLV::StateKeys;
+using test::toStateBlock;
 
 // The address sanitizer makes everything several times slower. A hang or a minute's work still stands out.
 #ifdef __SANITIZE_ADDRESS__
@@ -56,18 +58,6 @@ juce::String createAttributes (int count)
         attributes += " extra" + std::to_string (i) + "=\"0." + std::to_string (i % 10) + "\"";
 
     return attributes;
-}
-
-/** A block as `AudioProcessor::copyXmlToBinary` makes it, from the text, which JUCE's elements would build slowly. */
-juce::MemoryBlock toStateBlock (const juce::String& xml)
-{
-    constexpr int magicNumber = 0x21324356;
-    juce::MemoryOutputStream block;
-    block.writeInt (magicNumber);
-    block.writeInt (static_cast<int> (xml.getNumBytesAsUTF8()) + 1);
-    block << xml;
-    block.writeByte (0);
-    return block.getMemoryBlock();
 }
 
 /** Each test gives `instance` something hostile to read, and `reference` the same session without it. Both must
@@ -255,8 +245,12 @@ TEST_F (HostileFiles, AStateOfHugeButLegalPartsIsRestoredQuicklyOrIgnored)
     for (const auto& [name, state, isApplied] : states)
     {
         SCOPED_TRACE (name);
+
+        // Each starts from the session, so that a state that is wrongly ignored cannot pass for one that was applied.
+        instance.restoreState (session);
         const auto* delay = instance.processor->getParameters()[0];
         const auto expected = (isApplied ? reference : instance).processor->getParameters()[0]->getValue();
+        ASSERT_NE (delay->getValue(), reference.processor->getParameters()[0]->getValue());
 
         expectQuickRestore (toStateBlock (state));
         EXPECT_EQ (delay->getValue(), expected);

@@ -114,8 +114,8 @@ TEST_P (NameFieldTest, AnAbandonedOrUnchangedNameDoesNothing)
     typeName ("Never");
     test::pressEscape();
 
-    // Even for a preset that could not be renamed.
-    model.setCurrentPresetFile (preset ("Gone"));
+    // Even for a preset that could not be renamed, having been deleted since it was loaded.
+    model.currentPresetFile = preset ("Gone");
     ASSERT_TRUE (test::waitUntil ([this] { return name->getText() == "Gone"; }));
     typeName ({});
     test::pressReturn();

@@ -319,6 +319,16 @@ TEST_F (PresetDialogsTest, EitherWayOfOverwritingAsksFirstAndOwnsUpToAFailure)
         EXPECT_EQ (readLevel (file), editedLevel);
         EXPECT_EQ (juce::parseXML (file)->hasAttribute ("hooked"), directly);
         EXPECT_FALSE (model.modified);
+
+        // As a session from elsewhere could once name it.
+        const auto stranger = folder.getChildFile ("Notes.txt");
+        ASSERT_TRUE (stranger.replaceWithText ("my notes"));
+        model.currentPresetFile = stranger;
+        script.answerAlert ("Overwrite Preset", "Are you sure you want to overwrite current preset?", "Yes");
+        expectSaveError (script);
+        menu->overwriteCurrentPreset();
+        script.finish();
+        EXPECT_EQ (stranger.loadFileAsString(), "my notes");
     }
 }
 
@@ -393,7 +403,7 @@ TEST_F (PresetDialogsTest, DeletesOnlyAValidUserPresetAndOnlyWhenConfirmed)
     const auto before = takeSnapshot();
 
     deleteAnswering ("No");
-    model.setCurrentPresetFile (stranger);
+    model.currentPresetFile = stranger;
     deleteAnswering ("Yes");
 
     load ("Factory/Echo 2");

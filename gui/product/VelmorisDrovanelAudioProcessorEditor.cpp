@@ -106,6 +106,9 @@ void VelmorisDrovanelAudioProcessorEditor::timerTick()
 {
     XLVAudioProcessorEditorBase::timerTick();
 
+    if (! sizeComboBox.isPopupActive())
+        sizeMenuFocus.release();
+
     mainPanel.inputMeter.setLevel (getLouder (audioProcessor.inputPeak));
     mainPanel.outputMeter.setLevel (getLouder (audioProcessor.outputPeak));
     syncSequencerDisplay();
@@ -147,5 +150,10 @@ void VelmorisDrovanelAudioProcessorEditor::toggleSizeMenu()
     if (sizeComboBox.isPopupActive())
         sizeComboBox.hidePopup();
     else if (! sizeMenuOpenAtPress)
+    {
+        // The combo box's popup leaves the host's run loop going, and the host's answer to the click that opened it
+        // may take the focus after the menu is up.
         sizeComboBox.showPopup();
+        sizeMenuFocus.take();
+    }
 }

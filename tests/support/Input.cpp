@@ -209,6 +209,15 @@ void click (const juce::Component& target, juce::Point<int> localPosition, Mouse
     release (button);
 }
 
+void tap (const juce::Component& target, juce::Point<int> localPosition)
+{
+    moveTo (target, localPosition);
+    juce::MouseEvent::setDoubleClickTimeout (0);
+    sendButton (MouseButton::left, true);
+    sendButton (MouseButton::left, false);
+    deliverEvents();
+}
+
 void doubleClick (const juce::Component& target)
 {
     doubleClick (target, centreOf (target));

@@ -37,6 +37,10 @@ void release (MouseButton = MouseButton::left);
 
 void click (const juce::Component& target, MouseButton = MouseButton::left);
 void click (const juce::Component& target, juce::Point<int> localPosition, MouseButton = MouseButton::left);
+
+/** Sends the press and its release together, as a touchpad's tap or a host that forwards clicks gives them. */
+void tap (const juce::Component& target, juce::Point<int> localPosition);
+
 void doubleClick (const juce::Component& target);
 void doubleClick (const juce::Component& target, juce::Point<int> localPosition);
 

@@ -90,6 +90,15 @@ void VelmorisDrovanelAudioProcessorEditor::mouseDown (const juce::MouseEvent& ev
     sizeMenuOpenAtPress = sizeComboBox.isPopupActive();
 }
 
+void VelmorisDrovanelAudioProcessorEditor::mouseUp (const juce::MouseEvent& event)
+{
+    XLVAudioProcessorEditorBase::mouseUp (event);
+
+    // The button has had its click by now. A click that no press leads to, as Return or a screen reader gives, must
+    // not find the answer of a press long past.
+    sizeMenuOpenAtPress = false;
+}
+
 int VelmorisDrovanelAudioProcessorEditor::getPanelHeight() const
 {
     return advancedPanelOpen ? DrovanelComponent::openHeight : DrovanelComponent::closedHeight;

@@ -18,6 +18,7 @@ public:
 
     void resized() override;
     void mouseDown (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
     void timerTick() override;
     void setupSlider (juce::XLVSlider&, juce::Component* parent, juce::LookAndFeel*,
                       juce::Slider::SliderStyle) override;

@@ -144,4 +144,22 @@ TEST_F (SizeMenuToggle, EachClickOnTheSizeButtonOpensOrClosesTheMenuInTurn)
         EXPECT_EQ (juce::Component::getCurrentlyModalComponent() != nullptr, opens);
     }
 }
+
+TEST_F (SizeMenuToggle, AClickWithoutAPressOpensTheMenuThatAPressClosed)
+{
+    // Above the combo box that the menu hangs from, so that the press passes on to the button once the menu is gone.
+    constexpr spot::Point buttonTop { spot::size.x, 36 };
+
+    open();
+    auto* sizeButton = findAt<juce::XLVImageButton> (buttonTop).at (0);
+
+    click (spot::size);
+    ASSERT_TRUE (test::waitUntil ([this] { return editor->sizeComboBox.isPopupActive(); }));
+    click (buttonTop);
+    ASSERT_TRUE (test::waitUntil ([this] { return ! editor->sizeComboBox.isPopupActive(); }));
+
+    // As Return on the focused button, or a screen reader's press, gives it.
+    sizeButton->triggerClick();
+    EXPECT_TRUE (test::waitUntil ([this] { return editor->sizeComboBox.isPopupActive(); }));
+}
 } // namespace

@@ -77,6 +77,12 @@ public:
     JUCE_DECLARE_NON_COPYABLE (HeldBackEvents)
 };
 
+/** Asks the window manager to raise a window above all others, as a click on its title bar does. */
+void raiseByWindowManager (const juce::Component& window);
+
+/** Whether the window manager stacks one desktop window above another. */
+bool isStackedAbove (const juce::Component& upper, const juce::Component& lower);
+
 /** Types ASCII text into whatever has the keyboard focus. */
 void type (const juce::String& text);
 void pressReturn();

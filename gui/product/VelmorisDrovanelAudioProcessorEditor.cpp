@@ -90,6 +90,15 @@ void VelmorisDrovanelAudioProcessorEditor::mouseDown (const juce::MouseEvent& ev
     sizeMenuOpenAtPress = sizeComboBox.isPopupActive();
 }
 
+void VelmorisDrovanelAudioProcessorEditor::mouseUp (const juce::MouseEvent& event)
+{
+    XLVAudioProcessorEditorBase::mouseUp (event);
+
+    // The button has had its click by now. A click that no press leads to, as Return or a screen reader gives, must
+    // not find the answer of a press long past.
+    sizeMenuOpenAtPress = false;
+}
+
 int VelmorisDrovanelAudioProcessorEditor::getPanelHeight() const
 {
     return advancedPanelOpen ? DrovanelComponent::openHeight : DrovanelComponent::closedHeight;
@@ -105,6 +114,9 @@ void VelmorisDrovanelAudioProcessorEditor::setAdvancedPanelVisible (bool open)
 void VelmorisDrovanelAudioProcessorEditor::timerTick()
 {
     XLVAudioProcessorEditorBase::timerTick();
+
+    if (! sizeComboBox.isPopupActive())
+        sizeMenuFocus.release();
 
     mainPanel.inputMeter.setLevel (getLouder (audioProcessor.inputPeak));
     mainPanel.outputMeter.setLevel (getLouder (audioProcessor.outputPeak));
@@ -147,5 +159,10 @@ void VelmorisDrovanelAudioProcessorEditor::toggleSizeMenu()
     if (sizeComboBox.isPopupActive())
         sizeComboBox.hidePopup();
     else if (! sizeMenuOpenAtPress)
+    {
+        // The combo box's popup leaves the host's run loop going, and the host's answer to the click that opened it
+        // may take the focus after the menu is up.
         sizeComboBox.showPopup();
+        sizeMenuFocus.take();
+    }
 }

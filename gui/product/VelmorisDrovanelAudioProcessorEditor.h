@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/framework/editor/XLVAudioProcessorEditorBase.h"
+#include "gui/framework/system/FocusHold.h"
 #include "gui/product/looks/SharedDefaultLookAndFeel.h"
 #include "gui/product/panel/DrovanelComponent.h"
 #include "processor/product/VelmorisDrovanelAudioProcessor.h"
@@ -17,6 +18,7 @@ public:
 
     void resized() override;
     void mouseDown (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
     void timerTick() override;
     void setupSlider (juce::XLVSlider&, juce::Component* parent, juce::LookAndFeel*,
                       juce::Slider::SliderStyle) override;
@@ -37,6 +39,7 @@ private:
     juce::SharedResourcePointer<velmoris::SharedDefaultLookAndFeel> defaultLookAndFeel;
     DrovanelComponent mainPanel;
     juce::PopupMenu infoMenu;
+    XLV::FocusHold sizeMenuFocus { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VelmorisDrovanelAudioProcessorEditor)
 };

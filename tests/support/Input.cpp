@@ -8,6 +8,9 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace test
 {
 namespace
@@ -83,10 +86,15 @@ void sendModifiers (int flags, bool down)
     deliverEvents();
 }
 
+::Window getHandle (const juce::Component& window)
+{
+    return reinterpret_cast<::Window> (window.getWindowHandle());
+}
+
 /** Now and then a new window lands in the screen's corner, and JUCE hears of it only after the first click. */
 bool putInPlace (const juce::Component& window)
 {
-    const auto handle = reinterpret_cast<::Window> (window.getWindowHandle());
+    const auto handle = getHandle (window);
     juce::Point<int> actual;
     ::Window child {};
     XTranslateCoordinates (getDisplay(), handle, DefaultRootWindow (getDisplay()), 0, 0, &actual.x, &actual.y, &child);
@@ -112,7 +120,7 @@ void awaitSize (const juce::Component& window)
     for (int waitedMs = 0; waitedMs < patienceMs; ++waitedMs)
     {
         XWindowAttributes actual {};
-        XGetWindowAttributes (getDisplay(), reinterpret_cast<::Window> (window.getWindowHandle()), &actual);
+        XGetWindowAttributes (getDisplay(), getHandle (window), &actual);
 
         if (actual.width == window.getWidth() && actual.height == window.getHeight())
             return;
@@ -121,6 +129,26 @@ void awaitSize (const juce::Component& window)
     }
 
     ADD_FAILURE() << "The window did not take its new size";
+}
+
+/** The window manager's frame around a window: its ancestor among the root's children. */
+::Window getFrame (::Window window)
+{
+    for (;;)
+    {
+        ::Window root {}, parent {}, *children = nullptr;
+        unsigned count = 0;
+
+        if (XQueryTree (getDisplay(), window, &root, &parent, &children, &count) == 0)
+            return 0;
+
+        XFree (children);
+
+        if (parent == root)
+            return window;
+
+        window = parent;
+    }
 }
 
 juce::Point<int> centreOf (const juce::Component& target)
@@ -209,6 +237,15 @@ void click (const juce::Component& target, juce::Point<int> localPosition, Mouse
     release (button);
 }
 
+void tap (const juce::Component& target, juce::Point<int> localPosition)
+{
+    moveTo (target, localPosition);
+    juce::MouseEvent::setDoubleClickTimeout (0);
+    sendButton (MouseButton::left, true);
+    sendButton (MouseButton::left, false);
+    deliverEvents();
+}
+
 void doubleClick (const juce::Component& target)
 {
     doubleClick (target, centreOf (target));
@@ -272,6 +309,39 @@ HeldKeys::HeldKeys (int modifierFlags) : flags (modifierFlags)
 HeldKeys::~HeldKeys()
 {
     sendModifiers (flags, false);
+}
+
+void raiseByWindowManager (const juce::Component& window)
+{
+    constexpr long fromTheUser = 2;
+    auto* display = getDisplay();
+
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = getHandle (window);
+    event.xclient.message_type = XInternAtom (display, "_NET_RESTACK_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = fromTheUser;
+    event.xclient.data.l[1] = None;
+    event.xclient.data.l[2] = Above;
+    XSendEvent (display, DefaultRootWindow (display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    deliverEvents();
+}
+
+bool isStackedAbove (const juce::Component& upper, const juce::Component& lower)
+{
+    const auto upperFrame = getFrame (getHandle (upper)), lowerFrame = getFrame (getHandle (lower));
+    ::Window root {}, parent {}, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree (getDisplay(), DefaultRootWindow (getDisplay()), &root, &parent, &children, &count);
+
+    // From the bottom to the top.
+    const std::vector<::Window> stack (children, children + count);
+    XFree (children);
+
+    const auto upperAt = std::find (stack.begin(), stack.end(), upperFrame);
+    const auto lowerAt = std::find (stack.begin(), stack.end(), lowerFrame);
+    return upperAt != stack.end() && lowerAt != stack.end() && upperAt > lowerAt;
 }
 
 void type (const juce::String& text)

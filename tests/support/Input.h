@@ -37,6 +37,10 @@ void release (MouseButton = MouseButton::left);
 
 void click (const juce::Component& target, MouseButton = MouseButton::left);
 void click (const juce::Component& target, juce::Point<int> localPosition, MouseButton = MouseButton::left);
+
+/** Sends the press and its release together, as a touchpad's tap or a host that forwards clicks gives them. */
+void tap (const juce::Component& target, juce::Point<int> localPosition);
+
 void doubleClick (const juce::Component& target);
 void doubleClick (const juce::Component& target, juce::Point<int> localPosition);
 
@@ -72,6 +76,12 @@ public:
 
     JUCE_DECLARE_NON_COPYABLE (HeldBackEvents)
 };
+
+/** Asks the window manager to raise a window above all others, as a click on its title bar does. */
+void raiseByWindowManager (const juce::Component& window);
+
+/** Whether the window manager stacks one desktop window above another. */
+bool isStackedAbove (const juce::Component& upper, const juce::Component& lower);
 
 /** Types ASCII text into whatever has the keyboard focus. */
 void type (const juce::String& text);

@@ -4,6 +4,15 @@ namespace XLV
 {
 using Watcher = juce::WeakReference<ModalRunner>;
 
+namespace
+{
+// A dialog blocks the host until it is answered, so it must never drop behind a window that a click has raised.
+void keepAboveEveryWindow (juce::AlertWindow& window)
+{
+    window.setAlwaysOnTop (true);
+}
+} // namespace
+
 ModalRunner::~ModalRunner()
 {
     masterReference.clear();
@@ -48,6 +57,7 @@ bool ModalRunner::confirm (std::unique_ptr<juce::AlertWindow> window,
 {
     const Watcher self (this);
     auto* shown = alerts.add (std::move (window));
+    keepAboveEveryWindow (*shown);
 
     const auto accepted = shown->runModalLoop() == 1;
 
@@ -89,6 +99,7 @@ void ModalRunner::showMessage (juce::MessageBoxIconType icon, const juce::String
 {
     auto& look = juce::LookAndFeel::getDefaultLookAndFeel();
     auto* box = alerts.add (look.createAlertWindow (title, message, TRANS ("OK"), {}, {}, icon, 1, nullptr));
+    keepAboveEveryWindow (*box);
 
     const auto discard = [self = Watcher (this), box] (int)
     {

@@ -184,6 +184,10 @@ TEST_F (Audio, AllocatesNothingWithEveryAutomatableParameterMoving)
 
 TEST (AllocationCounter, SeesNewAndMallocOnItsOwnThreadOnly)
 {
+    // JUCE's leak detector registers an exit handler at a class's first object, and the C library allocates a new
+    // block of them at every 32nd: how many came before depends on the rest of the program.
+    const juce::MemoryBlock first (1);
+
     const AllocationCounter allocations;
     const juce::MemoryBlock byMalloc (10);
     EXPECT_EQ (allocations.getCount(), 1);

@@ -98,6 +98,29 @@ TEST_F (ModalRunnerTest, ChoosersReturnTheirFiles)
     }
 }
 
+TEST_F (ModalRunnerTest, AnAlertStaysAboveItsOwnersWindowWhenTheWindowManagerRaisesThatWindow)
+{
+    // Raised as a click on its title bar raises it, without the focus that would make JUCE raise the alert again.
+    const std::function<void()> alerts[] = {
+        [this] { EXPECT_FALSE (askForName()); },
+        [this] { owner->runner.showMessage (juce::MessageBoxIconType::InfoIcon, "Note", "Text"); },
+    };
+
+    for (const auto& open : alerts)
+    {
+        script.then (
+            [this] (juce::Component& alert)
+            {
+                test::raiseByWindowManager (window);
+                test::runMessageLoopFor (200);
+                EXPECT_TRUE (test::isStackedAbove (alert, window)) << alert.getName() << " fell behind";
+                alert.exitModalState (0);
+            });
+        open();
+        script.finish();
+    }
+}
+
 TEST_F (ModalRunnerTest, EveryKindOfDialogGoesAwayWithItsOwner)
 {
     const std::function<void()> dialogs[] = {

@@ -1,4 +1,5 @@
 #include "tests/gui/product/editor/EditorTest.h"
+#include "tests/support/HostWindow.h"
 
 #include <optional>
 
@@ -71,6 +72,63 @@ INSTANTIATE_TEST_SUITE_P (Events, SizeMenu, testing::Values (false, true),
                           [] (const auto& instance)
                           { return instance.param ? "HeldBackByTheHost" : "DeliveredAtOnce"; });
 
+/** The editor beside a host's window, which takes the focus just after each menu appears, as a host's answer to the
+    click that opened it does.
+*/
+class SizeMenuInAHost : public EditorTest
+{
+protected:
+    void SetUp() override { open(); }
+
+    void openByTap()
+    {
+        const auto shownBefore = host.getPopupsShown();
+        test::tap (panel(), spot::size);
+        ASSERT_TRUE (test::waitUntil ([&] { return host.getPopupsShown() > shownBefore; }));
+    }
+
+    juce::String describeClosing() const
+    {
+        return "the menu closed by itself after " + juce::String (host.getLastPopupLifeMs(), 1) + " ms";
+    }
+
+    test::HostWindow host;
+};
+
+TEST_F (SizeMenuInAHost, StaysOpenAfterATapWhileTheHostTakesTheFocus)
+{
+    // The menu looks at the focus twenty times a second, and closes at the first look that finds it gone.
+    constexpr int lookMs = 400;
+    host.takeFocusAfterEachPopup();
+
+    for (int attempt = 0; attempt < 20; ++attempt)
+    {
+        SCOPED_TRACE (attempt);
+        const auto hiddenBefore = host.getPopupsHidden();
+
+        openByTap();
+        test::runMessageLoopFor (lookMs);
+        ASSERT_EQ (host.getFocusTakes(), attempt + 1) << "the host did not take the focus";
+        ASSERT_EQ (host.getPopupsHidden(), hiddenBefore) << describeClosing();
+        EXPECT_TRUE (editor->sizeComboBox.isPopupActive());
+
+        test::pressEscape();
+        ASSERT_TRUE (test::waitUntil ([&] { return host.getPopupsHidden() > hiddenBefore; }));
+        ASSERT_TRUE (test::waitUntil ([this] { return ! editor->sizeComboBox.isPopupActive(); }));
+    }
+}
+
+TEST_F (SizeMenuInAHost, ClosesWhenTheFocusGoesToAnotherProgramOnceTheMenuIsUp)
+{
+    openByTap();
+    test::runMessageLoopFor ((int) XLV::FocusHold::holdMs + 200);
+    const auto hiddenBefore = host.getPopupsHidden();
+
+    host.takeFocus();
+    EXPECT_TRUE (test::waitUntil ([&] { return host.getPopupsHidden() > hiddenBefore; }));
+    EXPECT_TRUE (test::waitUntil ([this] { return ! editor->sizeComboBox.isPopupActive(); }));
+}
+
 using SizeMenuToggle = EditorTest;
 
 TEST_F (SizeMenuToggle, EachClickOnTheSizeButtonOpensOrClosesTheMenuInTurn)
@@ -85,5 +143,23 @@ TEST_F (SizeMenuToggle, EachClickOnTheSizeButtonOpensOrClosesTheMenuInTurn)
         EXPECT_EQ (editor->sizeComboBox.isPopupActive(), opens);
         EXPECT_EQ (juce::Component::getCurrentlyModalComponent() != nullptr, opens);
     }
+}
+
+TEST_F (SizeMenuToggle, AClickWithoutAPressOpensTheMenuThatAPressClosed)
+{
+    // Above the combo box that the menu hangs from, so that the press passes on to the button once the menu is gone.
+    constexpr spot::Point buttonTop { spot::size.x, 36 };
+
+    open();
+    auto* sizeButton = findAt<juce::XLVImageButton> (buttonTop).at (0);
+
+    click (spot::size);
+    ASSERT_TRUE (test::waitUntil ([this] { return editor->sizeComboBox.isPopupActive(); }));
+    click (buttonTop);
+    ASSERT_TRUE (test::waitUntil ([this] { return ! editor->sizeComboBox.isPopupActive(); }));
+
+    // As Return on the focused button, or a screen reader's press, gives it.
+    sizeButton->triggerClick();
+    EXPECT_TRUE (test::waitUntil ([this] { return editor->sizeComboBox.isPopupActive(); }));
 }
 } // namespace

@@ -1,0 +1,60 @@
+#include "gui/framework/system/FocusHold.h"
+
+namespace XLV
+{
+FocusHold::FocusHold (juce::Component& owner)
+{
+    setWantsKeyboardFocus (true);
+    setAccessible (false);
+    owner.addChildComponent (this, 0);
+}
+
+FocusHold::~FocusHold()
+{
+    if (auto* owner = getParentComponent())
+        owner->removeChildComponent (this);
+}
+
+void FocusHold::take()
+{
+    if (! holding)
+        focusedBefore = getCurrentlyFocusedComponent();
+
+    holding = true;
+    takenAtMs = juce::Time::getMillisecondCounter();
+    setVisible (true);
+
+    if (isShowing())
+        grabKeyboardFocus();
+}
+
+void FocusHold::release()
+{
+    if (! std::exchange (holding, false))
+        return;
+
+    // Only when the window still has the focus: otherwise handing it back would take it from another application.
+    if (hasKeyboardFocus (false))
+    {
+        if (focusedBefore != nullptr && focusedBefore->isShowing())
+            focusedBefore->grabKeyboardFocus();
+        else
+            giveAwayKeyboardFocus();
+    }
+
+    setVisible (false);
+    focusedBefore = nullptr;
+}
+
+void FocusHold::focusLost (FocusChangeType)
+{
+    const auto heldForMs = juce::Time::getMillisecondCounter() - takenAtMs;
+
+    if (! holding || heldForMs > holdMs)
+        return;
+
+    // A focus that only moved to another of the plug-in's components stays where it went.
+    if (auto* peer = getPeer(); peer != nullptr && ! peer->isFocused())
+        peer->grabFocus();
+}
+} // namespace XLV

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace XLV
+{
+/** Keeps the keyboard focus in a component's window for a moment after a popup menu opens there. Message thread only.
+
+    JUCE closes a popup menu within a few milliseconds of the focus leaving every window of the plug-in. A host or a
+    window manager may answer the click that opened the menu by moving the focus to a window of its own, and that
+    answer can arrive after the menu is up, so that the menu vanishes at once. For `holdMs` after `take`, a focus
+    that leaves the window is taken straight back; after that, a focus that leaves ends the menu as usual, so going
+    to another application still closes it.
+*/
+class FocusHold : private juce::Component
+{
+public:
+    /** Well beyond the time a host takes to answer a click, and short of a hand's move to another window. */
+    static constexpr juce::uint32 holdMs = 500;
+
+    /** Lives in `owner` as a hidden child, which must not be deleted before it. */
+    explicit FocusHold (juce::Component& owner);
+    ~FocusHold() override;
+
+    /** Takes the keyboard focus into the owner's window, from wherever it is, and starts holding it. */
+    void take();
+
+    /** Stops holding, and hands the focus back to what had it before `take`, if the hold still has it. */
+    void release();
+
+private:
+    void focusLost (FocusChangeType) override;
+
+    juce::Component::SafePointer<juce::Component> focusedBefore;
+    juce::uint32 takenAtMs = 0;
+    bool holding = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FocusHold)
+};
+} // namespace XLV

@@ -17,7 +17,7 @@ constexpr juce::uint32 chunkId (const char (&name)[5])
            | (juce::uint32) name[3] << 24;
 }
 
-// Whole frames of any width that a format may have: 1,440 channels of 32 bits.
+// Holds whole frames of every width that the reader takes: up to 1,440 channels of 32 bits.
 constexpr int frameBufferSize = 480 * 3 * 4;
 
 struct SampleFormat

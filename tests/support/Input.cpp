@@ -157,6 +157,45 @@ juce::Point<int> centreOf (const juce::Component& target)
 }
 } // namespace
 
+namespace
+{
+/** Sends the window manager a request about a window, as from the user's own hand. */
+void askWindowManager (const juce::Component& window, const char* request, std::initializer_list<long> arguments)
+{
+    constexpr long fromTheUser = 2;
+    auto* display = getDisplay();
+
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = getHandle (window);
+    event.xclient.message_type = XInternAtom (display, request, False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = fromTheUser;
+    std::copy (arguments.begin(), arguments.end(), event.xclient.data.l + 1);
+    XSendEvent (display, DefaultRootWindow (display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    deliverEvents();
+}
+
+/** The window manager now and then leaves a new window without the focus, as if another had been used after it
+    appeared; a user would then pick it, and so does this.
+*/
+bool awaitFocus (const juce::Component& window)
+{
+    constexpr int patienceMs = 2000;
+
+    for (int waitedMs = 0; waitedMs < patienceMs; waitedMs += 10)
+    {
+        if (window.getPeer()->isFocused())
+            return true;
+
+        runMessageLoopFor (10);
+    }
+
+    askWindowManager (window, "_NET_ACTIVE_WINDOW", { CurrentTime });
+    return waitUntil ([&] { return window.getPeer()->isFocused(); });
+}
+} // namespace
+
 Window::Window (juce::Component& content)
 {
     // The server keeps whatever an earlier test left pressed.
@@ -172,7 +211,7 @@ Window::Window (juce::Component& content)
     addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
     setVisible (true);
 
-    EXPECT_TRUE (waitUntil ([this] { return getPeer()->isFocused(); }));
+    EXPECT_TRUE (awaitFocus (*this));
     EXPECT_TRUE (waitUntil ([this] { return putInPlace (*this); }));
     deliverEvents();
 }
@@ -313,19 +352,7 @@ HeldKeys::~HeldKeys()
 
 void raiseByWindowManager (const juce::Component& window)
 {
-    constexpr long fromTheUser = 2;
-    auto* display = getDisplay();
-
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = getHandle (window);
-    event.xclient.message_type = XInternAtom (display, "_NET_RESTACK_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = fromTheUser;
-    event.xclient.data.l[1] = None;
-    event.xclient.data.l[2] = Above;
-    XSendEvent (display, DefaultRootWindow (display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    deliverEvents();
+    askWindowManager (window, "_NET_RESTACK_WINDOW", { None, Above });
 }
 
 bool isStackedAbove (const juce::Component& upper, const juce::Component& lower)

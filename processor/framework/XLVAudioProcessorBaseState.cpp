@@ -131,9 +131,7 @@ bool XLVAudioProcessorBase::applyState (juce::ValueTree state, const juce::Strin
 
     writeSessionKeys (extras);
     writeAdditionalState (extras);
-
-    if (! extras.hasProperty (Keys::presetVersion))
-        extras.setProperty (Keys::presetVersion, XLV::ProductInfo::version, nullptr);
+    extras.setProperty (Keys::presetVersion, XLV::ProductInfo::version, nullptr);
 
     if (! XLV::XmlFile::readsBack (saved))
         return false;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace XLV
@@ -44,15 +45,14 @@ private:
     static constexpr auto letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     static constexpr auto digits = "0123456789";
 
-    static constexpr std::pair<const char*, char> namedEscapes[] {
+    static constexpr std::pair<std::string_view, char> namedEscapes[] {
         { "&amp;", '&' }, { "&lt;", '<' }, { "&gt;", '>' }, { "&quot;", '"' }, { "&apos;", '\'' }
     };
 
-    bool skip (const char* text)
+    bool skip (std::string_view text)
     {
-        const juce::CharPointer_ASCII wanted (text);
-        const auto length = static_cast<int> (wanted.length());
-        const auto found = position.compareUpTo (wanted, length) == 0;
+        const auto length = static_cast<int> (text.size());
+        const auto found = position.compareUpTo (juce::CharPointer_ASCII (text.data()), length) == 0;
 
         if (found)
             position += length;
@@ -70,7 +70,7 @@ private:
         return found;
     }
 
-    void skipPast (const char* text)
+    void skipPast (std::string_view text)
     {
         while (*position != 0 && ! skip (text))
             ++position;
@@ -119,25 +119,45 @@ private:
         constexpr int lastCodePoint = 0x10ffff;
 
         const auto isHex = skip ("x");
-        const auto start = position;
+        const auto base = isHex ? 16 : 10;
+        int code = 0, numDigits = 0;
 
-        while (skipAnyOf (digits) || (isHex && skipAnyOf ("abcdefABCDEF")))
-            continue;
+        // Millions of escapes may come, so the number is read where it stands. Seven digits cannot overflow.
+        for (auto digit = getDigitValue (*position, isHex); digit >= 0; digit = getDigitValue (*position, isHex))
+        {
+            if (++numDigits > maxDigits)
+                return false;
 
-        const juce::String number (start, position);
+            code = code * base + digit;
+            ++position;
+        }
 
-        if (number.length() > maxDigits || ! skip (";"))
+        if (! skip (";"))
             return false;
 
         // A lone surrogate is taken as it is taken unescaped: JUCE writes both spellings, a file name may hold one.
-        const auto code = isHex ? number.getHexValue32() : number.getIntValue();
         character = static_cast<juce::juce_wchar> (code);
         return code > 0 && code <= lastCodePoint;
+    }
+
+    static int getDigitValue (juce::juce_wchar character, bool isHex)
+    {
+        if (juce::isPositiveAndBelow (character - '0', 10))
+            return static_cast<int> (character - '0');
+
+        const auto letter = juce::CharacterFunctions::toLowerCase (character) - 'a';
+        return isHex && juce::isPositiveAndBelow (letter, 6) ? static_cast<int> (letter) + 10 : -1;
     }
 
     /** Moves past a character or an escape, and gives the character meant. */
     bool skipCharacter (juce::juce_wchar& character)
     {
+        if (*position != '&')
+        {
+            character = position.getAndAdvance();
+            return character != 0;
+        }
+
         if (skip ("&#"))
             return skipCharacterCode (character);
 
@@ -150,8 +170,7 @@ private:
             }
         }
 
-        character = position.getAndAdvance();
-        return character != 0 && character != '&';
+        return false;
     }
 
     bool skipCharacter()
@@ -229,7 +248,7 @@ private:
             }
             else
             {
-                output << juce::String::charToString (character);
+                writeCharacter (character);
             }
         }
 
@@ -239,6 +258,14 @@ private:
         const auto valueBytes = static_cast<juce::int64> (output.getDataSize() - valueStart) - numEscapeBytes;
         escapeWork += numEscapes * valueBytes;
         return escapeWork <= maxEscapeWork;
+    }
+
+    /** As UTF-8, without a string for each of what may be millions of escapes. */
+    void writeCharacter (juce::juce_wchar character)
+    {
+        char bytes[8] {};
+        juce::CharPointer_UTF8 (bytes).write (character);
+        output.write (bytes, juce::CharPointer_UTF8::getBytesRequiredFor (character));
     }
 
     // A `ValueTree` allocates as many bytes as the number before the dot says.

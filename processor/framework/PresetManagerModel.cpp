@@ -1,6 +1,7 @@
 #include "processor/framework/PresetManagerModel.h"
 
 #include "processor/framework/BoundedRead.h"
+#include "processor/framework/FileEntries.h"
 #include "processor/framework/FileNames.h"
 #include "processor/framework/SpecialFolders.h"
 #include "processor/framework/XmlFile.h"
@@ -133,8 +134,9 @@ bool PresetManagerModel::renameCurrentPreset (const String& newName)
 
     const auto target = XLV::getChildNamed (currentPresetFile.getParentDirectory(), newName + "." + presetExtension);
 
-    // Where names ignore case, a change of case alone finds the preset's own file.
-    const auto isTaken = target.exists() && target != currentPresetFile;
+    // Whatever stands there is somebody's, even a link that leads nowhere. Where names ignore case, a change of case
+    // alone finds the preset's own file.
+    const auto isTaken = XLV::entryExists (target) && target != currentPresetFile;
 
     if (isTaken || ! isPresetKindOfFile (currentPresetFile) || ! currentPresetFile.moveFileTo (target))
         return false;

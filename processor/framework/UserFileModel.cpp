@@ -1,6 +1,7 @@
 #include "processor/framework/UserFileModel.h"
 
 #include "processor/framework/BoundedRead.h"
+#include "processor/framework/FileEntries.h"
 #include "processor/framework/FileNames.h"
 #include "processor/framework/SpecialFolders.h"
 #include "processor/framework/XmlFile.h"
@@ -36,8 +37,8 @@ juce::File UserFileModel::getCurrentFile() const
 
 void UserFileModel::loadFromFile (const juce::File& file)
 {
-    // A pipe or a device is no more a file of ours than a folder is.
-    if (! isRegularFile (file) || ! file.hasFileExtension (extension))
+    // A pipe or a device is no more a file of ours than a folder is, nor is a link to a file of another kind.
+    if (! isFileOfKind (file, extension))
         return;
 
     currentFile = file;
@@ -56,7 +57,10 @@ void UserFileModel::saveCurrentFile()
         mayWriteCurrentFile = true;
     }
 
-    if (mayWriteCurrentFile)
+    // It may have been replaced since it was read, as the default one may stand in the way of a new one.
+    const auto isStillOurs = isFileOfKind (currentFile, extension) || ! entryExists (currentFile);
+
+    if (mayWriteCurrentFile && isStillOurs)
         writeToFile (currentFile);
 }
 

@@ -17,11 +17,12 @@ public:
     /** The file last loaded or saved, or else the default one. */
     juce::File getCurrentFile() const;
 
-    /** An existing file with the right extension becomes the current one, and is merged in if it parses. */
+    /** A regular file of its kind, even behind a link, becomes the current one, and is merged in if it parses. */
     void loadFromFile (const juce::File&);
 
     /** Writes the current file, or the default one if there is none yet, unless the current file could not be read:
-        that one is somebody's work, damaged or too large, and stays as it is.
+        that one is somebody's work, damaged or too large, and stays as it is. So does anything not of its kind that
+        has come to stand in its place.
     */
     void saveCurrentFile();
 
@@ -29,6 +30,7 @@ public:
     bool writeToFile (const juce::File&) const;
 
     virtual juce::ValueTree toValueTree() const = 0;
+
     virtual void fromValueTree (const juce::ValueTree&) = 0;
 
 protected:

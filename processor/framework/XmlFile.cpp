@@ -1,6 +1,7 @@
 #include "processor/framework/XmlFile.h"
 
 #include "processor/framework/BoundedRead.h"
+#include "processor/framework/FileEntries.h"
 #include "processor/framework/FileNames.h"
 #include "processor/framework/XmlScreen.h"
 
@@ -12,26 +13,31 @@ namespace
 constexpr size_t maxFileBytes = 8 << 20;
 
 // `XmlElement::writeTo` overlooks a short write, as on a full disk, and puts the stump in the old file's place.
-bool writeWhole (const void* data, size_t size, const juce::File& file)
+bool writeWhole (const void* data, size_t size, const juce::File& file, const juce::File& replaced)
 {
     juce::FileOutputStream stream (file);
 
-    if (! stream.write (data, size))
+    // Before it holds anything that the old file kept from others.
+    if (! stream.openedOk() || (replaced.existsAsFile() && ! copyPermissions (replaced, file))
+        || ! stream.write (data, size))
         return false;
 
     stream.flush();
     return stream.getStatus().wasOk() && file.getSize() == static_cast<juce::int64> (size);
 }
 
-bool replace (const void* data, size_t size, const juce::File& target)
+/** Replaces the file that the path leads to, so that a link there keeps leading to it, and it keeps who may read it. */
+bool replace (const void* data, size_t size, const juce::File& path)
 {
-    if (target == juce::File() || target.isDirectory() || ! target.hasWriteAccess())
+    const auto target = findWriteTarget (path);
+
+    if (target == juce::File() || ! target.hasWriteAccess())
         return false;
 
     const auto temporaryName = "." + juce::Uuid().toString() + ".tmp";
     const juce::TemporaryFile temporary (target, getChildNamed (target.getParentDirectory(), temporaryName));
 
-    return writeWhole (data, size, temporary.getFile()) && temporary.overwriteTargetFileWithTemporary();
+    return writeWhole (data, size, temporary.getFile(), target) && temporary.overwriteTargetFileWithTemporary();
 }
 } // namespace
 

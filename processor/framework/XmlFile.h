@@ -13,7 +13,7 @@ std::unique_ptr<juce::XmlElement> parse (const void* data, int sizeInBytes);
 /** The document in a block made by `AudioProcessor::copyXmlToBinary`, or null. */
 std::unique_ptr<juce::XmlElement> parseStateBlock (const void* data, int sizeInBytes);
 
-/** True when the document that `write` or a state block makes of the tree would be read again. */
+/** True when a state block made of the tree would be read again. */
 bool readsBack (const juce::ValueTree&);
 
 /** The document in the file, or null. Only a regular file of a few MiB at most is read. */
@@ -22,7 +22,9 @@ std::unique_ptr<juce::XmlElement> read (const juce::File&);
 /** The document in the file, or an invalid tree. */
 juce::ValueTree readTree (const juce::File&);
 
-/** Writes the document in JUCE's default text format into an existing folder. On failure the old file is untouched. */
+/** Writes the document in JUCE's default text format into an existing folder, through a link to the file it leads to.
+    Refuses a path where anything but a regular file or a link to one stands. On failure the old file is untouched.
+*/
 [[nodiscard]] bool write (const juce::XmlElement&, const juce::File& target);
 
 /** Writes a tree like `write`, and first creates any folders that are missing. */

@@ -53,6 +53,10 @@ TEST (XmlFile, AFailedWriteIsReportedAndLeavesEverythingAsItWas)
     juce::XmlElement xml ("new");
     xml.setAttribute ("filler", juce::String::repeatedString ("x", 200));
 
+    const auto dangling = scratchFile ("dangling.xml");
+    ASSERT_TRUE (scratchFile ("gone.xml").createSymbolicLink (dangling, false));
+
+    EXPECT_FALSE (XmlFile::write (xml, dangling));
     EXPECT_FALSE (XmlFile::write (xml, folder));
     EXPECT_FALSE (XmlFile::write (xml, scratchFile ("missing/new.xml")));
     EXPECT_FALSE (XmlFile::write (xml, {}));
@@ -62,7 +66,8 @@ TEST (XmlFile, AFailedWriteIsReportedAndLeavesEverythingAsItWas)
 
     EXPECT_EQ (file.loadFileAsString(), "<old/>");
     EXPECT_TRUE (folder.isDirectory());
-    EXPECT_EQ (Sandbox::getScratchFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 3);
+    EXPECT_TRUE (dangling.isSymbolicLink() && ! scratchFile ("gone.xml").exists());
+    EXPECT_EQ (Sandbox::getScratchFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 4);
 
     EXPECT_TRUE (XmlFile::copy (source, file));
     EXPECT_TRUE (file.hasIdenticalContentTo (source));

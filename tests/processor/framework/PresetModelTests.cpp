@@ -242,6 +242,35 @@ TEST_F (PresetModel, RefusesToRenameToAnEmptyTakenOrUnsafeName)
     EXPECT_TRUE (model.modified && model.isCurrentPreset (file) && announced.empty());
 }
 
+// Whatever stands at the new name is somebody's: even a link that leads nowhere may be put right later.
+TEST_F (PresetModel, NeverRenamesOntoAnotherEntry)
+{
+    const auto file = loadAndEdit ("A");
+    const auto notes = writeText (scratchFile ("notes.txt"), "my notes");
+    const auto entryAt = [] (const char* name) { return scratchFile (juce::String (name) + ".xlvpreset"); };
+
+    ASSERT_TRUE (scratchFile ("gone.txt").createSymbolicLink (entryAt ("Dangling"), false));
+    ASSERT_TRUE (notes.createSymbolicLink (entryAt ("Link"), false));
+    ASSERT_TRUE (entryAt ("Folder").createDirectory());
+    ASSERT_EQ (mkfifo (entryAt ("Pipe").getFullPathName().toRawUTF8(), 0600), 0);
+
+    for (const auto* name : { "Dangling", "Link", "Folder", "Pipe" })
+    {
+        struct stat before
+        {
+        }, after {};
+        ASSERT_EQ (lstat (entryAt (name).getFullPathName().toRawUTF8(), &before), 0);
+
+        EXPECT_FALSE (model.renameCurrentPreset (name)) << name;
+        ASSERT_EQ (lstat (entryAt (name).getFullPathName().toRawUTF8(), &after), 0) << name;
+        EXPECT_TRUE (after.st_ino == before.st_ino && after.st_mode == before.st_mode) << name;
+    }
+
+    EXPECT_EQ (getStoredLevel (file), 10);
+    EXPECT_EQ (notes.loadFileAsString(), "my notes");
+    EXPECT_TRUE (model.modified && model.isCurrentPreset (file) && announced.empty());
+}
+
 TEST_F (PresetModel, CreatesAndListsUserBanks)
 {
     EXPECT_TRUE (model.getUserBankNames().isEmpty());

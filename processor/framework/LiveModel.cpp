@@ -6,6 +6,7 @@ namespace juce
 {
 namespace
 {
+constexpr auto rootTag = "live";
 constexpr auto groupsTag = "groups";
 constexpr auto idKey = "id";
 constexpr auto descriptionKey = "description";
@@ -27,6 +28,13 @@ void readGroup (LiveModel::Group& group, const ValueTree& tree)
             scene->preset = XLV::getFileAtStoredPath (child[presetKey]);
 }
 
+void readGroups (LiveModel::Groups& groups, const ValueTree& tree)
+{
+    for (const auto& child : tree.getChildWithName (groupsTag))
+        if (auto* group = findAt (groups, child[idKey]))
+            readGroup (*group, child);
+}
+
 ValueTree writeGroup (const LiveModel::Group& group)
 {
     ValueTree tree ("group", { { idKey, group.id }, { descriptionKey, group.description } });
@@ -35,6 +43,16 @@ ValueTree writeGroup (const LiveModel::Group& group)
         tree.appendChild ({ "scene", { { idKey, scene.id }, { presetKey, scene.preset.getFullPathName() } } }, nullptr);
 
     return tree;
+}
+
+ValueTree writeGroups (const LiveModel::Groups& groups)
+{
+    ValueTree list (groupsTag);
+
+    for (const auto& group : groups)
+        list.appendChild (writeGroup (group), nullptr);
+
+    return list;
 }
 } // namespace
 
@@ -84,20 +102,18 @@ void LiveModel::moveSelectedGroup (int distance) noexcept
 
 ValueTree LiveModel::toValueTree() const
 {
-    ValueTree list (groupsTag);
+    return createRoot (rootTag, writeGroups (groups));
+}
 
-    for (const auto& group : groups)
-        list.appendChild (writeGroup (group), nullptr);
-
-    return createRoot ("live", list);
+ValueTree LiveModel::toValueTreeAfterMerging (const ValueTree& tree) const
+{
+    auto merged = groups;
+    readGroups (merged, tree);
+    return createRoot (rootTag, writeGroups (merged));
 }
 
 void LiveModel::fromValueTree (const ValueTree& tree)
 {
-    const auto list = tree.getChildWithName (groupsTag);
-
-    for (const auto& child : list)
-        if (auto* group = findAt (groups, child[idKey]))
-            readGroup (*group, child);
+    readGroups (groups, tree);
 }
 } // namespace juce

@@ -52,6 +52,7 @@ public:
     void moveSelectedGroup (int distance) noexcept;
 
     ValueTree toValueTree() const override;
+    ValueTree toValueTreeAfterMerging (const ValueTree&) const override;
 
     /** Groups and scenes that the tree does not mention keep their contents. */
     void fromValueTree (const ValueTree&) override;
@@ -64,6 +65,7 @@ public:
     Relaxed<int> activeScene { noScene };
 
     ListenerList<Listener> listeners;
-    std::array<Group, numGroups> groups;
+    using Groups = std::array<Group, numGroups>;
+    Groups groups;
 };
 } // namespace juce

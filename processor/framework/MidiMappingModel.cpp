@@ -7,6 +7,7 @@ namespace juce
 {
 namespace
 {
+constexpr auto rootTag = "midi";
 constexpr auto mappingsTag = "mappings";
 constexpr auto typeKey = "type";
 constexpr auto signalKey = "signal";
@@ -37,6 +38,39 @@ void keepLatestOfEach (std::vector<XLVMidiMapping>& mappings)
             kept.push_back (std::move (mappings[i]));
 
     mappings = std::move (kept);
+}
+
+std::vector<XLVMidiMapping> readMappings (const ValueTree& tree)
+{
+    const auto list = tree.getChildWithName (mappingsTag);
+    std::vector<XLVMidiMapping> read;
+    read.reserve (static_cast<size_t> (list.getNumChildren()));
+
+    for (const auto& child : list)
+        read.push_back ({ .type = child[typeKey],
+                          .signal = child[signalKey],
+                          .data1 = child[targetKey].toString(),
+                          .customValue = child[customValueKey],
+                          .number = child[numberKey] });
+
+    return read;
+}
+
+ValueTree writeMappings (const std::vector<XLVMidiMapping>& mappings)
+{
+    ValueTree list (mappingsTag);
+
+    for (const auto& mapping : mappings)
+    {
+        const ValueTree child ("mapping", { { typeKey, mapping.type },
+                                            { signalKey, mapping.signal },
+                                            { targetKey, mapping.data1 },
+                                            { numberKey, mapping.number },
+                                            { customValueKey, mapping.customValue } });
+        list.appendChild (child, nullptr);
+    }
+
+    return list;
 }
 } // namespace
 
@@ -74,34 +108,20 @@ void MidiMappingModel::addMappings (std::vector<XLVMidiMapping> added)
 
 ValueTree MidiMappingModel::toValueTree() const
 {
-    ValueTree list (mappingsTag);
+    return createRoot (rootTag, writeMappings (mappings));
+}
 
-    for (const auto& mapping : mappings)
-    {
-        const ValueTree child ("mapping", { { typeKey, mapping.type },
-                                            { signalKey, mapping.signal },
-                                            { targetKey, mapping.data1 },
-                                            { numberKey, mapping.number },
-                                            { customValueKey, mapping.customValue } });
-        list.appendChild (child, nullptr);
-    }
-
-    return createRoot ("midi", list);
+ValueTree MidiMappingModel::toValueTreeAfterMerging (const ValueTree& tree) const
+{
+    auto merged = mappings;
+    const auto read = readMappings (tree);
+    merged.insert (merged.end(), read.begin(), read.end());
+    keepLatestOfEach (merged);
+    return createRoot (rootTag, writeMappings (merged));
 }
 
 void MidiMappingModel::fromValueTree (const ValueTree& tree)
 {
-    const auto list = tree.getChildWithName (mappingsTag);
-    std::vector<XLVMidiMapping> read;
-    read.reserve (static_cast<size_t> (list.getNumChildren()));
-
-    for (const auto& child : list)
-        read.push_back ({ .type = child[typeKey],
-                          .signal = child[signalKey],
-                          .data1 = child[targetKey].toString(),
-                          .customValue = child[customValueKey],
-                          .number = child[numberKey] });
-
-    addMappings (std::move (read));
+    addMappings (readMappings (tree));
 }
 } // namespace juce

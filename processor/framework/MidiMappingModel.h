@@ -31,6 +31,7 @@ public:
     void addMapping (XLVMidiMapping);
 
     ValueTree toValueTree() const override;
+    ValueTree toValueTreeAfterMerging (const ValueTree&) const override;
 
     /** Adds the tree's mappings to those held. */
     void fromValueTree (const ValueTree&) override;

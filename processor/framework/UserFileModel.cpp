@@ -43,7 +43,9 @@ void UserFileModel::loadFromFile (const juce::File& file)
 
     currentFile = file;
     const auto tree = XmlFile::readTree (file);
-    mayWriteCurrentFile = tree.isValid();
+
+    // What could not be saved again is left as it is, as a damaged file is.
+    mayWriteCurrentFile = tree.isValid() && XmlFile::readsBackFromFile (toValueTreeAfterMerging (tree));
 
     if (mayWriteCurrentFile)
         fromValueTree (tree);

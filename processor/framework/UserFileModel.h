@@ -17,10 +17,12 @@ public:
     /** The file last loaded or saved, or else the default one. */
     juce::File getCurrentFile() const;
 
-    /** A regular file of its kind, even behind a link, becomes the current one, and is merged in if it parses. */
+    /** A regular file of its kind, even behind a link, becomes the current one. It is merged in if it parses, and if
+        what a save would then write could be read again.
+    */
     void loadFromFile (const juce::File&);
 
-    /** Writes the current file, or the default one if there is none yet, unless the current file could not be read:
+    /** Writes the current file, or the default one if there is none yet, unless the current file could not be taken:
         that one is somebody's work, damaged or too large, and stays as it is. So does anything not of its kind that
         has come to stand in its place.
     */
@@ -30,6 +32,9 @@ public:
     bool writeToFile (const juce::File&) const;
 
     virtual juce::ValueTree toValueTree() const = 0;
+
+    /** What `toValueTree` would give once `fromValueTree` had taken this tree, which is left as it is. */
+    virtual juce::ValueTree toValueTreeAfterMerging (const juce::ValueTree&) const = 0;
 
     virtual void fromValueTree (const juce::ValueTree&) = 0;
 

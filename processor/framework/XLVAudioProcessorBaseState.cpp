@@ -7,6 +7,22 @@
 
 namespace Keys = XLV::StateKeys;
 
+namespace
+{
+/** A preset holds the values and whatever else the state holds, but nothing of the session. */
+juce::ValueTree toPreset (juce::ValueTree state)
+{
+    auto extras = XLVAudioProcessorBase::getOrCreateAdditionalData (state);
+
+    for (const auto* sessionKey : { Keys::presetPath, Keys::presetChanged, Keys::guiLastView, Keys::inputMode,
+                                    Keys::sceneGroup, Keys::scene, Keys::lastLiveSetFile, Keys::lastMidiMappingsFile })
+        extras.removeProperty (sessionKey, nullptr);
+
+    extras.setProperty (Keys::presetVersion, XLV::ProductInfo::version, nullptr);
+    return state;
+}
+} // namespace
+
 void XLVAudioProcessorBase::getStateInformation (juce::MemoryBlock& block)
 {
     auto state = copyParameterState();
@@ -80,15 +96,7 @@ void XLVAudioProcessorBase::presetLoaded (juce::String path, juce::ValueTree ext
 
 std::unique_ptr<juce::XmlElement> XLVAudioProcessorBase::createPresetXml()
 {
-    auto preset = copyParameterState();
-    auto extras = getOrCreateAdditionalData (preset);
-
-    for (const auto* sessionKey : { Keys::presetPath, Keys::presetChanged, Keys::guiLastView, Keys::inputMode,
-                                    Keys::sceneGroup, Keys::scene, Keys::lastLiveSetFile, Keys::lastMidiMappingsFile })
-        extras.removeProperty (sessionKey, nullptr);
-
-    extras.setProperty (Keys::presetVersion, XLV::ProductInfo::version, nullptr);
-    return preset.createXml();
+    return toPreset (copyParameterState()).createXml();
 }
 
 juce::ValueTree XLVAudioProcessorBase::getOrCreateAdditionalData (juce::ValueTree& state)
@@ -121,8 +129,9 @@ bool XLVAudioProcessorBase::applyState (juce::ValueTree state, const juce::Strin
     getOrCreateAdditionalData (state);
 
     // A save adds keys, and a tree that the bounds on what is read only just let through could then be refused at the
-    // next restore, and the session's work lost with it. So what is taken is judged as a save, or a preset written
-    // from it, would leave it.
+    // next restore, and the session's work lost with it. A preset written from it is bound as a file is, and its
+    // characters may be written as escapes several times their length. So what is taken is judged as a save, and a
+    // preset written from it, would leave it.
     auto saved = state.createCopy();
     auto extras = getOrCreateAdditionalData (saved);
 
@@ -133,7 +142,7 @@ bool XLVAudioProcessorBase::applyState (juce::ValueTree state, const juce::Strin
     writeAdditionalState (extras);
     extras.setProperty (Keys::presetVersion, XLV::ProductInfo::version, nullptr);
 
-    if (! XLV::XmlFile::readsBack (saved))
+    if (! XLV::XmlFile::readsBack (saved) || ! XLV::XmlFile::readsBackFromFile (toPreset (state.createCopy())))
         return false;
 
     replaceParameterState (state);

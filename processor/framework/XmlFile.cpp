@@ -39,6 +39,12 @@ bool replace (const void* data, size_t size, const juce::File& path)
 
     return writeWhole (data, size, temporary.getFile(), target) && temporary.overwriteTargetFileWithTemporary();
 }
+
+/** What `read` takes: nothing is written that it would refuse. */
+bool isReadBack (const juce::String& text)
+{
+    return text.getNumBytesAsUTF8() <= maxFileBytes && screenXml (text).isNotEmpty();
+}
 } // namespace
 
 std::unique_ptr<juce::XmlElement> parse (const void* data, int sizeInBytes)
@@ -68,6 +74,12 @@ bool readsBack (const juce::ValueTree& tree)
     return screenXml (tree.toXmlString (juce::XmlElement::TextFormat().singleLine())).isNotEmpty();
 }
 
+bool readsBackFromFile (const juce::ValueTree& tree)
+{
+    const auto xml = tree.createXml();
+    return xml != nullptr && isReadBack (xml->toString());
+}
+
 std::unique_ptr<juce::XmlElement> read (const juce::File& file)
 {
     const auto bytes = readRegularFile (file, maxFileBytes);
@@ -83,7 +95,7 @@ juce::ValueTree readTree (const juce::File& file)
 bool write (const juce::XmlElement& xml, const juce::File& target)
 {
     const auto text = xml.toString();
-    return replace (text.toRawUTF8(), text.getNumBytesAsUTF8(), target);
+    return isReadBack (text) && replace (text.toRawUTF8(), text.getNumBytesAsUTF8(), target);
 }
 
 bool writeTree (const juce::ValueTree& tree, const juce::File& target)

@@ -16,6 +16,11 @@ std::unique_ptr<juce::XmlElement> parseStateBlock (const void* data, int sizeInB
 /** True when a state block made of the tree would be read again. */
 bool readsBack (const juce::ValueTree&);
 
+/** True when the file that `write` makes of the tree would be read again. A character may be written as an escape
+    six times its length, so this also bounds what is taken from a file by what its save would write.
+*/
+bool readsBackFromFile (const juce::ValueTree&);
+
 /** The document in the file, or null. Only a regular file of a few MiB at most is read. */
 std::unique_ptr<juce::XmlElement> read (const juce::File&);
 
@@ -23,7 +28,8 @@ std::unique_ptr<juce::XmlElement> read (const juce::File&);
 juce::ValueTree readTree (const juce::File&);
 
 /** Writes the document in JUCE's default text format into an existing folder, through a link to the file it leads to.
-    Refuses a path where anything but a regular file or a link to one stands. On failure the old file is untouched.
+    Refuses a document that `read` would refuse, and a path where anything but a regular file or a link to one stands.
+    On failure the old file is untouched.
 */
 [[nodiscard]] bool write (const juce::XmlElement&, const juce::File& target);
 

@@ -53,9 +53,13 @@ TEST (XmlFile, AFailedWriteIsReportedAndLeavesEverythingAsItWas)
     juce::XmlElement xml ("new");
     xml.setAttribute ("filler", juce::String::repeatedString ("x", 200));
 
+    // Each is written as "&#233;": three times the bytes, and more than a file that is read may hold.
+    juce::XmlElement unreadable ("new");
+    unreadable.setAttribute ("filler", juce::String::repeatedString (juce::CharPointer_UTF8 ("\xc3\xa9"), 1500000));
     const auto dangling = scratchFile ("dangling.xml");
     ASSERT_TRUE (scratchFile ("gone.xml").createSymbolicLink (dangling, false));
 
+    EXPECT_FALSE (XmlFile::write (unreadable, file));
     EXPECT_FALSE (XmlFile::write (xml, dangling));
     EXPECT_FALSE (XmlFile::write (xml, folder));
     EXPECT_FALSE (XmlFile::write (xml, scratchFile ("missing/new.xml")));

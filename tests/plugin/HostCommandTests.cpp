@@ -319,13 +319,17 @@ TEST_F (HostCommand, RefusesWhatThePluginWouldRefuseAsAPreset)
         { "endless", withDoctype (R"(SYSTEM "/dev/zero")") },
         { "case", R"(<Velmoris_Drovanel><PARAM id="paramDelayFeedback" value="90"/></Velmoris_Drovanel>)" },
         { "twice", R"(<velmoris_drovanel><PARAM id="paramDelayFeedback" value="90" value="9"/></velmoris_drovanel>)" },
+
+        // Three megabytes, but nine once written again as "&#233;".
+        { "accents", "<velmoris_drovanel note=\""
+                         + juce::String::repeatedString (juce::CharPointer_UTF8 ("\xc3\xa9"), 1500000) + "\"/>" },
     };
 
     for (const auto& [name, text] : presets)
         ASSERT_TRUE (folder.getChildFile (name + juce::String (".velmoris")).replaceWithText (text));
 
     for (const auto* name :
-         { "deep", "nested", "recursive", "unreadable", "external", "endless", "case", "twice", "pipe" })
+         { "deep", "nested", "recursive", "unreadable", "external", "endless", "case", "twice", "accents", "pipe" })
     {
         const auto path =
             folder.getChildFile (name).withFileExtension (name == juce::String ("pipe") ? "" : "velmoris");
@@ -351,7 +355,8 @@ TEST_F (HostCommand, HandsOnALongNameBeyondAsciiAtOnce)
         return R"(<velmoris_drovanel><PARAM id="paramDelayFeedback" value="80"/><note text=")" + note
                + R"("/></velmoris_drovanel>)";
     };
-    const auto longNote = juce::String::repeatedString (juce::CharPointer_UTF8 ("\xc3\xa9"), 2000000);
+    // Two megabytes, and six once written again as "&#233;": as long as a preset that can be saved again may be.
+    const auto longNote = juce::String::repeatedString (juce::CharPointer_UTF8 ("\xc3\xa9"), 1000000);
     ASSERT_TRUE (folder.getChildFile ("short.velmoris").replaceWithText (preset ("e")));
     ASSERT_TRUE (folder.getChildFile ("long.velmoris").replaceWithText (preset (longNote)));
 

@@ -57,10 +57,12 @@ void HostedPlugin::loadPreset (const juce::File& presetFile)
     if (! presetFile.existsAsFile())
         throw Failure (presetFile, "was not found");
 
-    // The plug-in's own reader, so that what the plug-in would refuse is refused here, before anything is rendered.
+    // The plug-in's own reader and its own rule, that a preset is taken only if its save could be read again, so that
+    // what the plug-in would refuse is refused here, before anything is rendered.
     const auto preset = XLV::XmlFile::read (presetFile);
 
-    if (preset == nullptr || preset->getTagName() != stateType)
+    if (preset == nullptr || preset->getTagName() != stateType
+        || ! XLV::XmlFile::readsBackFromFile (juce::ValueTree::fromXml (*preset)))
         throw Failure (presetFile, "is not a Velmoris Drovanel preset");
 
     // A preset is the plug-in's state without the path, from which the editor takes the name it shows.

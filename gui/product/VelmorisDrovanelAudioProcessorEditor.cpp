@@ -123,6 +123,11 @@ void VelmorisDrovanelAudioProcessorEditor::timerTick()
     syncSequencerDisplay();
 }
 
+void VelmorisDrovanelAudioProcessorEditor::focusOfChildComponentChanged (FocusChangeType)
+{
+    sizeMenuFocus.ownerFocusChanged();
+}
+
 void VelmorisDrovanelAudioProcessorEditor::syncSequencerDisplay()
 {
     const auto& engine = audioProcessor.engine;

@@ -20,6 +20,7 @@ public:
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void timerTick() override;
+    void focusOfChildComponentChanged (FocusChangeType) override;
     void setupSlider (juce::XLVSlider&, juce::Component* parent, juce::LookAndFeel*,
                       juce::Slider::SliderStyle) override;
     void parameterChanged (const juce::String&, float) override {}

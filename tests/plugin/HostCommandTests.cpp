@@ -1,3 +1,4 @@
+#include "tests/plugin/BuiltModule.h"
 #include "tests/plugin/Echoes.h"
 #include "tests/plugin/Probes.h"
 #include "tests/support/Sandbox.h"
@@ -375,7 +376,7 @@ TEST_F (HostCommand, GivesThePluginThePresetsTextAsItWas)
     preset.createNewChildElement ("PARAM")->setAttribute ("id", "additional_data");
     ASSERT_TRUE (preset.writeTo (presetFile));
 
-    host::HostedPlugin plugin (juce::File (DROVANEL_HOST_FILE).getSiblingFile ("VST3"));
+    host::HostedPlugin plugin (getVst3Folder());
     plugin.loadPreset (presetFile);
 
     juce::MemoryBlock saved, component;

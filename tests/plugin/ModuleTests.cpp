@@ -1,3 +1,4 @@
+#include "tests/plugin/BuiltModule.h"
 #include "tests/plugin/Echoes.h"
 #include "tests/plugin/EditorCheck.h"
 #include "tests/plugin/Probes.h"
@@ -21,11 +22,6 @@ struct Layout
 };
 
 constexpr Layout layouts[] { { 1, 1 }, { 1, 2 }, { 2, 2 } };
-
-juce::File getVst3Folder()
-{
-    return juce::File (DROVANEL_HOST_FILE).getSiblingFile ("VST3");
-}
 
 /** No presets are installed in a test's sandbox, so the plug-in starts with its defaults. */
 struct Module : testing::Test

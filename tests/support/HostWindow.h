@@ -1,14 +1,11 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
-
-#include <memory>
+#include "tests/support/PopupWatch.h"
 
 namespace test
 {
-/** A host's window: a top-level window of another X client, with a 1-by-1 child that takes its keyboard focus. It
-    also watches the screen for popup windows as they appear and go, on the X server, from a thread of its own, so
-    that it sees them whatever the message loop is doing.
+/** A host's window beside the editor: a top-level window of another X client, with a 1-by-1 child that takes its
+    keyboard focus, and a watch on the popups that open.
 
     Make it before the window under test: the window manager gives the focus to a new window.
 */
@@ -26,17 +23,12 @@ public:
     /** Moves the focus to the child now, as a click on another program's window does. */
     void takeFocus();
 
-    /** How often, so far, a popup window was mapped or unmapped, and how often the focus was taken. */
-    int getPopupsShown() const;
-    int getPopupsHidden() const;
-    int getFocusTakes() const;
-
-    /** How long the last popup that went had been on the screen. */
-    double getLastPopupLifeMs() const;
+    const PopupWatch& getPopups() const { return popups; }
 
 private:
-    struct Watcher;
-    std::unique_ptr<Watcher> watcher;
+    struct Windows;
+    std::unique_ptr<Windows> windows;
+    PopupWatch popups;
 
     JUCE_DECLARE_NON_COPYABLE (HostWindow)
 };

@@ -46,14 +46,14 @@ void FocusHold::release()
     focusedBefore = nullptr;
 }
 
-void FocusHold::focusLost (FocusChangeType)
+void FocusHold::ownerFocusChanged()
 {
     const auto heldForMs = juce::Time::getMillisecondCounter() - takenAtMs;
 
-    if (! holding || heldForMs > holdMs)
+    // A focus that only moved to another of the plug-in's components stays where it went.
+    if (! holding || heldForMs > holdMs || getParentComponent()->hasKeyboardFocus (true))
         return;
 
-    // A focus that only moved to another of the plug-in's components stays where it went.
     if (auto* peer = getPeer(); peer != nullptr && ! peer->isFocused())
         peer->grabFocus();
 }

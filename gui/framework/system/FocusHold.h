@@ -11,6 +11,11 @@ namespace XLV
     answer can arrive after the menu is up, so that the menu vanishes at once. For `holdMs` after `take`, a focus
     that leaves the window is taken straight back; after that, a focus that leaves ends the menu as usual, so going
     to another application still closes it.
+
+    The hold learns of a focus that leaves through its owner, which must call `ownerFocusChanged` from its
+    `focusOfChildComponentChanged`. The hold's own focus is no sign: when a window manager has moved the focus away
+    at the press and the plug-in's window takes it back, JUCE hands it, as it arrives, to the component that had it
+    before, and tells the hold nothing.
 */
 class FocusHold : private juce::Component
 {
@@ -28,9 +33,10 @@ public:
     /** Stops holding, and hands the focus back to what had it before `take`, if the hold still has it. */
     void release();
 
-private:
-    void focusLost (FocusChangeType) override;
+    /** Takes the focus back into the window, while the hold lasts, if it has left every component of the owner. */
+    void ownerFocusChanged();
 
+private:
     juce::Component::SafePointer<juce::Component> focusedBefore;
     juce::uint32 takenAtMs = 0;
     bool holding = false;

@@ -82,14 +82,14 @@ protected:
 
     void openByTap()
     {
-        const auto shownBefore = host.getPopupsShown();
+        const auto shownBefore = host.getPopups().getShown();
         test::tap (panel(), spot::size);
-        ASSERT_TRUE (test::waitUntil ([&] { return host.getPopupsShown() > shownBefore; }));
+        ASSERT_TRUE (test::waitUntil ([&] { return host.getPopups().getShown() > shownBefore; }));
     }
 
     juce::String describeClosing() const
     {
-        return "the menu closed by itself after " + juce::String (host.getLastPopupLifeMs(), 1) + " ms";
+        return "the menu closed by itself after " + juce::String (host.getPopups().getLastLifeMs(), 1) + " ms";
     }
 
     test::HostWindow host;
@@ -104,16 +104,16 @@ TEST_F (SizeMenuInAHost, StaysOpenAfterATapWhileTheHostTakesTheFocus)
     for (int attempt = 0; attempt < 20; ++attempt)
     {
         SCOPED_TRACE (attempt);
-        const auto hiddenBefore = host.getPopupsHidden();
+        const auto hiddenBefore = host.getPopups().getHidden();
 
         openByTap();
         test::runMessageLoopFor (lookMs);
-        ASSERT_EQ (host.getFocusTakes(), attempt + 1) << "the host did not take the focus";
-        ASSERT_EQ (host.getPopupsHidden(), hiddenBefore) << describeClosing();
+        ASSERT_EQ (host.getPopups().getFocusMoves(), attempt + 1) << "the host did not take the focus";
+        ASSERT_EQ (host.getPopups().getHidden(), hiddenBefore) << describeClosing();
         EXPECT_TRUE (editor->sizeComboBox.isPopupActive());
 
         test::pressEscape();
-        ASSERT_TRUE (test::waitUntil ([&] { return host.getPopupsHidden() > hiddenBefore; }));
+        ASSERT_TRUE (test::waitUntil ([&] { return host.getPopups().getHidden() > hiddenBefore; }));
         ASSERT_TRUE (test::waitUntil ([this] { return ! editor->sizeComboBox.isPopupActive(); }));
     }
 }
@@ -122,10 +122,10 @@ TEST_F (SizeMenuInAHost, ClosesWhenTheFocusGoesToAnotherProgramOnceTheMenuIsUp)
 {
     openByTap();
     test::runMessageLoopFor ((int) XLV::FocusHold::holdMs + 200);
-    const auto hiddenBefore = host.getPopupsHidden();
+    const auto hiddenBefore = host.getPopups().getHidden();
 
     host.takeFocus();
-    EXPECT_TRUE (test::waitUntil ([&] { return host.getPopupsHidden() > hiddenBefore; }));
+    EXPECT_TRUE (test::waitUntil ([&] { return host.getPopups().getHidden() > hiddenBefore; }));
     EXPECT_TRUE (test::waitUntil ([this] { return ! editor->sizeComboBox.isPopupActive(); }));
 }
 

@@ -1,5 +1,7 @@
 #include "processor/framework/BoundedRead.h"
 
+#include "processor/framework/FileEntries.h"
+
 #include <algorithm>
 
 #if JUCE_WINDOWS
@@ -187,9 +189,7 @@ bool isFileOfKind (const juce::File& file, const juce::String& extension)
     return true;
 #else
     // A link of our kind may lead to anybody's file.
-    char target[PATH_MAX] {};
-    return realpath (file.getFullPathName().toRawUTF8(), target) != nullptr
-           && juce::File (juce::CharPointer_UTF8 (target)).hasFileExtension (extension);
+    return findRealFile (file).hasFileExtension (extension);
 #endif
 }
 

@@ -1,5 +1,7 @@
 #include "processor/framework/FileEntries.h"
 
+#include "processor/framework/BoundedRead.h"
+
 #if JUCE_WINDOWS
 #include <windows.h>
 #else
@@ -27,6 +29,12 @@ bool entryExists (const juce::File& file)
     return file != juce::File() && getAttributes (file) != INVALID_FILE_ATTRIBUTES;
 }
 
+juce::File findRealFile (const juce::File& file)
+{
+    const auto real = file.isSymbolicLink() ? file.getLinkedTarget() : file;
+    return entryExists (real) ? real : juce::File();
+}
+
 juce::File findWriteTarget (const juce::File& file)
 {
     if (file == juce::File())
@@ -37,7 +45,7 @@ juce::File findWriteTarget (const juce::File& file)
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return file;
 
-    const auto target = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? file.getLinkedTarget() : file;
+    const auto target = findRealFile (file);
     const auto targetAttributes = getAttributes (target);
 
     if (targetAttributes == INVALID_FILE_ATTRIBUTES
@@ -70,6 +78,14 @@ bool entryExists (const juce::File& file)
     return file != juce::File() && lstat (getPath (file), &status) == 0;
 }
 
+juce::File findRealFile (const juce::File& file)
+{
+    char real[PATH_MAX] {};
+    return file != juce::File() && realpath (getPath (file), real) != nullptr
+               ? juce::File (juce::CharPointer_UTF8 (real))
+               : juce::File();
+}
+
 juce::File findWriteTarget (const juce::File& file)
 {
     struct stat entry
@@ -85,16 +101,7 @@ juce::File findWriteTarget (const juce::File& file)
     if (S_ISREG (entry.st_mode))
         return file;
 
-    char target[PATH_MAX] {};
-    struct stat status
-    {
-    };
-
-    if (! S_ISLNK (entry.st_mode) || realpath (getPath (file), target) == nullptr || stat (target, &status) != 0
-        || ! S_ISREG (status.st_mode))
-        return {};
-
-    return juce::File (juce::CharPointer_UTF8 (target));
+    return S_ISLNK (entry.st_mode) && isRegularFile (file) ? findRealFile (file) : juce::File();
 }
 
 bool copyPermissions (const juce::File& original, const juce::File& copy)

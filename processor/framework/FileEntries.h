@@ -10,6 +10,9 @@ namespace XLV
 /** True when anything at all stands at the path, even a link that leads nowhere. */
 bool entryExists (const juce::File&);
 
+/** The file at which the path ends once every link on the way is followed, or no file if it leads nowhere. */
+juce::File findRealFile (const juce::File&);
+
 /** The file that a write to the path must replace: the path itself where nothing or a regular file stands, or the
     regular file that a link there leads to. No file where anything else stands, a dangling link included.
 */

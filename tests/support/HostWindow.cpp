@@ -44,6 +44,7 @@ void HostWindow::takeFocusAfterEachPopup()
 
 void HostWindow::takeFocus()
 {
-    popups.moveFocus (windows->focusChild);
+    XSetInputFocus (windows->display, windows->focusChild, RevertToParent, CurrentTime);
+    XSync (windows->display, False);
 }
 } // namespace test

@@ -20,7 +20,9 @@ public:
     */
     void takeFocusAfterEachPopup();
 
-    /** Moves the focus to the child now, as a click on another program's window does. */
+    /** Moves the focus to the child, as a click on another program's window does. The server has made the move by
+        the time this returns.
+    */
     void takeFocus();
 
     const PopupWatch& getPopups() const { return popups; }

@@ -52,12 +52,10 @@ struct PopupWatch::Watcher
                 notice (event);
             }
 
-            const auto target = moveNow.exchange (None);
-
-            if (target != None || (answerAt > 0.0 && now() >= answerAt))
+            if (answerAt > 0.0 && now() >= answerAt)
             {
                 answerAt = 0.0;
-                XSetInputFocus (display, target != None ? target : answerTarget.load(), RevertToParent, CurrentTime);
+                XSetInputFocus (display, answerTarget, RevertToParent, CurrentTime);
                 XSync (display, False);
                 ++focusMoves;
             }
@@ -99,7 +97,7 @@ struct PopupWatch::Watcher
     Display* const display;
     std::map<::Window, double> shownAt;
     double answerAt = 0.0;
-    std::atomic<::Window> answerTarget { None }, moveNow { None };
+    std::atomic<::Window> answerTarget { None };
     std::atomic<bool> stopping { false };
     std::atomic<int> shown { 0 }, hidden { 0 }, focusMoves { 0 };
     std::atomic<double> lastLifeMs { 0.0 };
@@ -113,11 +111,6 @@ PopupWatch::~PopupWatch() = default;
 void PopupWatch::moveFocusAfterEachPopup (unsigned long window)
 {
     watcher->answerTarget = window;
-}
-
-void PopupWatch::moveFocus (unsigned long window)
-{
-    watcher->moveNow = window;
 }
 
 int PopupWatch::getShown() const

@@ -19,10 +19,7 @@ public:
     /** From now on, a moment after each popup window appears, the focus moves to this X window. */
     void moveFocusAfterEachPopup (unsigned long window);
 
-    /** Moves the focus to this X window now, as a click on another program's window does. */
-    void moveFocus (unsigned long window);
-
-    /** How often, so far, a popup window was mapped or unmapped, and how often the focus was moved. */
+    /** How often, so far, a popup window was mapped or unmapped, and how often one was answered by moving the focus. */
     int getShown() const;
     int getHidden() const;
     int getFocusMoves() const;

@@ -23,6 +23,7 @@ void FocusHold::take()
     holding = true;
     takenAtMs = juce::Time::getMillisecondCounter();
     setVisible (true);
+    startTimer (lookMs);
 
     if (isShowing())
         grabKeyboardFocus();
@@ -32,6 +33,8 @@ void FocusHold::release()
 {
     if (! std::exchange (holding, false))
         return;
+
+    stopTimer();
 
     // Only when the window still has the focus: otherwise handing it back would take it from another application.
     if (hasKeyboardFocus (false))
@@ -48,13 +51,28 @@ void FocusHold::release()
 
 void FocusHold::ownerFocusChanged()
 {
-    const auto heldForMs = juce::Time::getMillisecondCounter() - takenAtMs;
-
     // A focus that only moved to another of the plug-in's components stays where it went.
-    if (! holding || heldForMs > holdMs || getParentComponent()->hasKeyboardFocus (true))
-        return;
+    if (isHolding() && ! getParentComponent()->hasKeyboardFocus (true))
+        takeBackIntoTheWindow();
+}
 
+bool FocusHold::isHolding() const
+{
+    return holding && juce::Time::getMillisecondCounter() - takenAtMs <= holdMs;
+}
+
+void FocusHold::takeBackIntoTheWindow()
+{
+    // Asks the server, not what JUCE last heard from it.
     if (auto* peer = getPeer(); peer != nullptr && ! peer->isFocused())
         peer->grabFocus();
+}
+
+void FocusHold::timerCallback()
+{
+    if (isHolding())
+        takeBackIntoTheWindow();
+    else
+        stopTimer();
 }
 } // namespace XLV

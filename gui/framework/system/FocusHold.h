@@ -16,12 +16,20 @@ namespace XLV
     `focusOfChildComponentChanged`. The hold's own focus is no sign: when a window manager has moved the focus away
     at the press and the plug-in's window takes it back, JUCE hands it, as it arrives, to the component that had it
     before, and tells the hold nothing.
+
+    Nor does the owner hear of every move. JUCE asks the server where the focus is only once it reads the event of a
+    move, and drops the event if the focus has gone on by then: when the host answers again just as the window took
+    the focus back, the window is never told that it had the focus or lost it. So while the hold lasts it also asks
+    the server itself, `lookMs` apart.
 */
-class FocusHold : private juce::Component
+class FocusHold : private juce::Component, private juce::Timer
 {
 public:
     /** Well beyond the time a host takes to answer a click, and short of a hand's move to another window. */
     static constexpr juce::uint32 holdMs = 500;
+
+    /** Well inside the twentieth of a second at which an open menu looks whether the focus is still in its window. */
+    static constexpr int lookMs = 5;
 
     /** Lives in `owner` as a hidden child, which must not be deleted before it. */
     explicit FocusHold (juce::Component& owner);
@@ -37,6 +45,10 @@ public:
     void ownerFocusChanged();
 
 private:
+    bool isHolding() const;
+    void takeBackIntoTheWindow();
+    void timerCallback() override;
+
     juce::Component::SafePointer<juce::Component> focusedBefore;
     juce::uint32 takenAtMs = 0;
     bool holding = false;

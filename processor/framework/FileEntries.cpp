@@ -40,9 +40,7 @@ juce::File findWriteTarget (const juce::File& file)
     if (file == juce::File())
         return {};
 
-    const auto attributes = getAttributes (file);
-
-    if (attributes == INVALID_FILE_ATTRIBUTES)
+    if (! entryExists (file))
         return file;
 
     const auto target = findRealFile (file);

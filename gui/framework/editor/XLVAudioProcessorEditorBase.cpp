@@ -2,6 +2,7 @@
 
 #include "gui/framework/looks/MenuColours.h"
 #include "gui/framework/system/QueuedWindowEvents.h"
+#include "gui/framework/system/WindowSystemErrors.h"
 #include "gui/framework/widgets/ScaledBounds.h"
 #include "processor/framework/FileNames.h"
 #include "processor/framework/Identifiers.h"
@@ -50,6 +51,8 @@ XLVAudioProcessorEditorBase::XLVAudioProcessorEditorBase (juce::AudioProcessor& 
       midiLearnComponent (*frameworkProcessor.midiMappingModel),
       pluginSettings (getSettingsFile())
 {
+    XLV::keepWindowSystemErrorsFromTheHost();
+
     setOpaque (true);
     addAndMakeVisible (mainContainer);
     addOverlays();

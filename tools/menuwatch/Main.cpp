@@ -1,5 +1,7 @@
 // Clicks a spot of the plug-in's editor in a running host again and again, and watches on the X server what the menu
 // that opens does: whether it stays until Escape, and whether the host moved the focus while it was up.
+#include "tools/CommandLine.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -47,30 +49,28 @@ struct Options
 Options parse (int argc, char* argv[])
 {
     Options options;
+    tools::readOptions (argc, argv,
+                        [&] (const std::string& option, const auto& value)
+                        {
+                            if (option == "--tries")
+                                options.tries = std::stoi (value());
+                            else if (option == "--pressed-ms")
+                                options.pressedMs = std::stoi (value());
+                            else if (option == "--spot")
+                            {
+                                std::istringstream spot (value());
+                                char comma = 0;
 
-    for (int i = 1; i < argc; ++i)
-    {
-        const std::string option = argv[i];
-        const auto value = [&]
-        { return i + 1 < argc ? std::string (argv[++i]) : throw std::invalid_argument (option); };
+                                if (! (spot >> options.spotX >> comma >> options.spotY) || comma != ',')
+                                    throw std::invalid_argument (option);
+                            }
+                            else if (option == "--verbose")
+                                options.verbose = true;
+                            else
+                                return false;
 
-        if (option == "--tries")
-            options.tries = std::stoi (value());
-        else if (option == "--pressed-ms")
-            options.pressedMs = std::stoi (value());
-        else if (option == "--spot")
-        {
-            std::istringstream spot (value());
-            char comma = 0;
-
-            if (! (spot >> options.spotX >> comma >> options.spotY) || comma != ',')
-                throw std::invalid_argument (option);
-        }
-        else if (option == "--verbose")
-            options.verbose = true;
-        else
-            throw std::invalid_argument (option);
-    }
+                            return true;
+                        });
 
     return options;
 }

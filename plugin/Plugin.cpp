@@ -1,3 +1,4 @@
+#include "gui/framework/system/WindowSystemErrors.h"
 #include "gui/product/VelmorisDrovanelAudioProcessorEditor.h"
 #include "processor/product/VelmorisDrovanelAudioProcessor.h"
 
@@ -37,5 +38,6 @@ juce::AudioProcessorEditor* VelmorisDrovanelAudioProcessor::createEditor()
 /** The wrappers' entry point. */
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
+    XLV::keepWindowSystemErrorsFromTheHost();
     return new VelmorisDrovanelAudioProcessor();
 }

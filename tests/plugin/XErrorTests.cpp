@@ -9,6 +9,7 @@
 // After the test framework, whose names the X headers' macros would take.
 #include "gui/framework/system/JuceX11.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,7 +23,8 @@ using namespace test;
 */
 int endTheHost (::Display* display, XErrorEvent* error)
 {
-    if (display == juce::XWindowSystem::getInstance()->getDisplay())
+    if (auto* toolkit = juce::XWindowSystem::getInstanceWithoutCreating();
+        toolkit != nullptr && display == toolkit->getDisplay())
         return 0;
 
     char text[128] {};
@@ -103,6 +105,49 @@ void askAboutAGoneWindow (::Display* display)
     XMapWindow (display, gone);
     XSync (display, False);
 }
+
+/** Another program's window that holds the desktop's settings for every toolkit to watch, as a settings service
+    keeps one. JUCE looks for it as it starts, so make it before the module is loaded.
+*/
+class SettingsWindow
+{
+public:
+    SettingsWindow() : display (XOpenDisplay (nullptr), XCloseDisplay)
+    {
+        if (display == nullptr)
+            throw std::runtime_error ("This test needs a display: run it through scripts/with-display");
+
+        window = XCreateSimpleWindow (display.get(), DefaultRootWindow (display.get()), 0, 0, 1, 1, 0, 0, 0);
+        writeSettings();
+        XSetSelectionOwner (display.get(), XInternAtom (display.get(), "_XSETTINGS_S0", False), window, CurrentTime);
+        XSync (display.get(), False);
+    }
+
+    /** Changes the settings and goes at once, as the service does when it is restarted: whoever reads them on the
+        news of the change asks about a window that is gone.
+    */
+    void changeAndGo()
+    {
+        ++serial;
+        writeSettings();
+        XDestroyWindow (display.get(), window);
+        XSync (display.get(), False);
+    }
+
+private:
+    /** No settings: the byte order, three bytes of padding, the serial and a count of none. */
+    void writeSettings()
+    {
+        const std::array<juce::uint32, 3> settings { LSBFirst, juce::ByteOrder::swapIfBigEndian (serial), 0 };
+        const auto atom = XInternAtom (display.get(), "_XSETTINGS_SETTINGS", False);
+        XChangeProperty (display.get(), window, atom, atom, 8, PropModeReplace,
+                         reinterpret_cast<const unsigned char*> (settings.data()), sizeof (settings));
+    }
+
+    const std::unique_ptr<Display, decltype (&XCloseDisplay)> display;
+    ::Window window {};
+    juce::uint32 serial = 1;
+};
 
 /** The built module in a host whose handler, set once its own toolkit is up and before the module is loaded, ends
     it on any X error, with the module's editor inside the host's window.
@@ -196,6 +241,7 @@ protected:
     }
 
     const HostsHandler handler { endTheHost };
+    SettingsWindow desktopSettings;
     host::HostedPlugin plugin { getVst3Folder() };
     const std::unique_ptr<Display, decltype (&XCloseDisplay)> display;
 };
@@ -237,6 +283,18 @@ TEST_F (AHostThatEndsOnAnyXError, RunsOnWhileAnotherProgramsWindowsTakeTheFocusA
     tapOn (*secondWindow);
 
     otherProgram.kill();
+}
+
+TEST_F (AHostThatEndsOnAnyXError, RunsOnWhenTheDesktopsSettingsWindowGoesBeforeAnyEditorOpens)
+{
+    // JUCE's own message thread in the module reads its connection until an editor opens.
+    constexpr int moduleAnswersWithinMs = 500;
+    runMessageLoopFor (moduleAnswersWithinMs);
+    desktopSettings.changeAndGo();
+    runMessageLoopFor (moduleAnswersWithinMs);
+
+    const auto window = openEditor (plugin);
+    EXPECT_TRUE (tapTheSizeButton (*window));
 }
 
 TEST_F (AHostThatEndsOnAnyXError, StillHearsOfTheErrorsOfItsOwnConnection)

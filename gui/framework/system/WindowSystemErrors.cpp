@@ -47,6 +47,14 @@ SetWireToError findSetWireToError()
 void keepWindowSystemErrorsFromTheHost()
 {
 #if JUCE_LINUX
+    // Xlib is not made safe for other threads in a plug-in, so only JUCE's message thread touches the connection.
+    if (! juce::MessageManager::existsAndIsCurrentThread())
+    {
+        // Allocates.
+        juce::MessageManager::callAsync (keepWindowSystemErrorsFromTheHost);
+        return;
+    }
+
     auto* display = juce::XWindowSystem::getInstance()->getDisplay();
     const auto setWireToError = findSetWireToError();
 

@@ -11,9 +11,12 @@ namespace XLV
 
     So the connection itself drops its errors before any handler sees them, and every other connection, the host's
     included, goes on as before: the process-wide handler is never touched, so a host's own traps keep working, a
-    handler that the host sets later cannot undo this, and nothing is ever put back over one. Each editor calls it
-    when it opens, which also covers a connection that JUCE opened anew after shutting down. Does nothing elsewhere
-    than on Linux. Message thread only.
+    handler that the host sets later cannot undo this, and nothing is ever put back over one.
+
+    JUCE opens the connection as the module loads, and meets errors on it before any editor opens (when another
+    program's settings window goes), so each new instance calls this; each editor calls it too, which also covers a
+    connection that JUCE opened anew after shutting down. Called on another thread than JUCE's message thread, it
+    does its work there soon after. Does nothing elsewhere than on Linux.
 */
 void keepWindowSystemErrorsFromTheHost();
 } // namespace XLV

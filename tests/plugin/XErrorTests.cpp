@@ -106,6 +106,27 @@ void askAboutAGoneWindow (::Display* display)
     XSync (display, False);
 }
 
+/** Another program, whose small windows take the focus and vanish a moment later, some forty times a second, for as
+    long as this lives. Should the host end before it, the program stops by itself soon after.
+*/
+class VanishingWindows
+{
+public:
+    VanishingWindows()
+    {
+        if (! program.start (
+                juce::StringArray { DROVANEL_VANISHING_WINDOWS_FILE, "--seconds", "120", "--gap-ms", "20" }, 0))
+            throw std::runtime_error ("drovanel-vanishing-windows did not start");
+    }
+
+    ~VanishingWindows() { program.kill(); }
+
+private:
+    juce::ChildProcess program;
+
+    JUCE_DECLARE_NON_COPYABLE (VanishingWindows)
+};
+
 /** Another program's window that holds the desktop's settings for every toolkit to watch, as a settings service
     keeps one. JUCE looks for it as it starts, so make it before the module is loaded.
 */
@@ -253,9 +274,7 @@ TEST_F (AHostThatEndsOnAnyXError, RunsOnWhileAnotherProgramsWindowsTakeTheFocusA
     constexpr int tapsPerStage = 20;
     constexpr int closedForMs = 200;
 
-    juce::ChildProcess otherProgram;
-    ASSERT_TRUE (otherProgram.start (
-        juce::StringArray { DROVANEL_VANISHING_WINDOWS_FILE, "--seconds", "600", "--gap-ms", "20" }, 0));
+    const VanishingWindows otherProgram;
 
     // Every stage must have opened menus, so that the editor's focus hold was at work. Not every tap opens one that
     // lasts: a window that takes the focus just then closes it, as it would for a user.
@@ -281,8 +300,6 @@ TEST_F (AHostThatEndsOnAnyXError, RunsOnWhileAnotherProgramsWindowsTakeTheFocusA
     host::HostedPlugin second { getVst3Folder() };
     const auto secondWindow = openEditor (second);
     tapOn (*secondWindow);
-
-    otherProgram.kill();
 }
 
 TEST_F (AHostThatEndsOnAnyXError, RunsOnWhenTheDesktopsSettingsWindowGoesBeforeAnyEditorOpens)

@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <X11/Xlib.h>
+// After the test framework, whose names the X headers' macros would take.
+#include "tests/plugin/EditorInTheHostsWindow.h"
 
 namespace
 {
@@ -36,16 +37,13 @@ struct Click
 class SizeMenuInTheHostsWindow : public testing::TestWithParam<Click>
 {
 protected:
-    /** The size button, on the editor at the medium size at which it opens. */
-    static constexpr juce::Point<int> sizeButton { 872, 42 };
-
     SizeMenuInTheHostsWindow() : display (XOpenDisplay (nullptr), XCloseDisplay)
     {
         if (display == nullptr)
             throw std::runtime_error ("This test needs a display: run it through scripts/with-display");
     }
 
-    ::Window getTopLevel() const { return reinterpret_cast<::Window> (window.getWindowHandle()); }
+    ::Window getTopLevel() const { return getHandle (window); }
 
     ::Window getFocusChild() const
     {
@@ -60,16 +58,6 @@ protected:
 
         XFree (children);
         return found;
-    }
-
-    /** Where the server has put the editor. */
-    juce::Point<int> getEditorOnScreen() const
-    {
-        juce::Point<int> position;
-        ::Window child {};
-        XTranslateCoordinates (display.get(), getTopLevel(), DefaultRootWindow (display.get()), 0, 0, &position.x,
-                               &position.y, &child);
-        return position;
     }
 
     void clickTheSizeButton (int pressedMs)
@@ -103,9 +91,7 @@ TEST_P (SizeMenuInTheHostsWindow, StaysOpenWhileTheHostTakesTheFocusAndClosesOnE
     constexpr int lookMs = 400;
     constexpr int nextClickMs = 200;
 
-    // The window manager's frame moves the window after JUCE has placed it, and the clicks go by JUCE's idea of it.
-    ASSERT_TRUE (waitUntil ([this] { return editor.getWidth() == 1123 && window.isShowing(); }));
-    ASSERT_TRUE (waitUntil ([this] { return editor.getScreenPosition() == getEditorOnScreen(); }));
+    ASSERT_TRUE (awaitEditorInPlace (display.get(), window));
     const auto answerWindow = GetParam().answer == Answer::topLevel ? getTopLevel() : getFocusChild();
     ASSERT_NE (answerWindow, (::Window) None);
     popups.moveFocusAfterEachPopup (answerWindow);

@@ -8,6 +8,8 @@
 
 // After the test framework, whose names the X headers' macros would take.
 #include "gui/framework/system/JuceX11.h"
+#include "tests/plugin/EditorInTheHostsWindow.h"
+#include "tests/support/GoneWindow.h"
 
 #include <array>
 #include <cstdio>
@@ -97,15 +99,6 @@ private:
     JUCE_DECLARE_NON_COPYABLE (Trap)
 };
 
-/** Asks about a window of the connection's own that is already gone. */
-void askAboutAGoneWindow (::Display* display)
-{
-    const auto gone = XCreateSimpleWindow (display, DefaultRootWindow (display), 0, 0, 1, 1, 0, 0, 0);
-    XDestroyWindow (display, gone);
-    XMapWindow (display, gone);
-    XSync (display, False);
-}
-
 /** Another program, whose small windows take the focus and vanish a moment later, some forty times a second, for as
     long as this lives. Should the host end before it, the program stops by itself soon after.
 */
@@ -176,10 +169,6 @@ private:
 class AHostThatEndsOnAnyXError : public testing::Test
 {
 protected:
-    /** The size button, on the editor at the medium size at which it opens. */
-    static constexpr juce::Point<int> sizeButton { 872, 42 };
-    static constexpr int openedWidth = 1123;
-
     AHostThatEndsOnAnyXError() : display (XOpenDisplay (nullptr), XCloseDisplay)
     {
         if (display == nullptr)
@@ -190,9 +179,7 @@ protected:
     std::unique_ptr<host::EditorWindow> openEditor (host::HostedPlugin& instance)
     {
         auto window = std::make_unique<host::EditorWindow> (instance.getInstance());
-        auto& editor = *window->getContentComponent();
-        EXPECT_TRUE (waitUntil ([&] { return editor.getWidth() == openedWidth && window->isShowing(); }));
-        EXPECT_TRUE (waitUntil ([&] { return editor.getScreenPosition() == getOnScreen (*window); }));
+        EXPECT_TRUE (awaitEditorInPlace (display.get(), *window));
         return window;
     }
 
@@ -245,20 +232,6 @@ protected:
 
         XFree (children);
         return found;
-    }
-
-    static ::Window getHandle (const host::EditorWindow& window)
-    {
-        return reinterpret_cast<::Window> (window.getWindowHandle());
-    }
-
-    juce::Point<int> getOnScreen (const host::EditorWindow& window) const
-    {
-        juce::Point<int> position;
-        ::Window child {};
-        XTranslateCoordinates (display.get(), getHandle (window), DefaultRootWindow (display.get()), 0, 0, &position.x,
-                               &position.y, &child);
-        return position;
     }
 
     const HostsHandler handler { endTheHost };

@@ -4,6 +4,7 @@
 
 // After the test framework, whose names the X headers' macros would take.
 #include "gui/framework/system/JuceX11.h"
+#include "tests/support/GoneWindow.h"
 
 namespace
 {
@@ -26,39 +27,8 @@ int hearErrorToo (::Display* display, XErrorEvent* error)
     return hearError (display, error);
 }
 
-/** A request about a window of the connection's own that is gone: one whose error comes on its own, and one whose
-    error comes in place of the reply that Xlib waits for.
-*/
-enum class Request
-{
-    map,
-    queryTree
-};
-
-void askAboutAGoneWindow (::Display* display, Request request)
-{
-    const juce::XWindowSystemUtilities::ScopedXLock lock;
-    const auto gone = XCreateSimpleWindow (display, DefaultRootWindow (display), 0, 0, 1, 1, 0, 0, 0);
-    XDestroyWindow (display, gone);
-
-    if (request == Request::map)
-    {
-        XMapWindow (display, gone);
-    }
-    else
-    {
-        ::Window root {}, parent {}, *children = nullptr;
-        unsigned count = 0;
-
-        if (XQueryTree (display, gone, &root, &parent, &children, &count) != 0)
-            XFree (children);
-    }
-
-    XSync (display, False);
-}
-
 /** The host's handler is set once JUCE is up, as a host's is before it loads a plug-in. */
-class WindowSystemErrors : public testing::TestWithParam<Request>
+class WindowSystemErrors : public testing::TestWithParam<test::GoneWindowRequest>
 {
 protected:
     WindowSystemErrors() : previous (XSetErrorHandler (hearError)), host (XOpenDisplay (nullptr), XCloseDisplay)
@@ -72,7 +42,7 @@ protected:
     std::vector<Heard> ask (::Display* display)
     {
         heardByTheHost.clear();
-        askAboutAGoneWindow (display, GetParam());
+        test::askAboutAGoneWindow (display, GetParam());
         return std::exchange (heardByTheHost, {});
     }
 
@@ -117,7 +87,10 @@ TEST_P (WindowSystemErrors, StillReachTheHostFromItsOwnConnection)
     XSetErrorHandler (hearError);
 }
 
-INSTANTIATE_TEST_SUITE_P (Requests, WindowSystemErrors, testing::Values (Request::map, Request::queryTree),
-                          [] (const auto& request)
-                          { return std::string (request.param == Request::map ? "OnTheirOwn" : "InPlaceOfAReply"); });
+INSTANTIATE_TEST_SUITE_P (Requests, WindowSystemErrors,
+                          testing::Values (test::GoneWindowRequest::map, test::GoneWindowRequest::queryTree),
+                          [] (const auto& request) {
+                              return std::string (request.param == test::GoneWindowRequest::map ? "OnTheirOwn"
+                                                                                                : "InPlaceOfAReply");
+                          });
 } // namespace
